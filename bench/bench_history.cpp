@@ -8,6 +8,7 @@
 #include "core/history/history.h"
 #include "core/settings/program_options.h"
 #include "schema/schema.h"
+#include "schema/session_steps.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    qx::registerHistorySchemaSteps();
+    qx::schema::registerHistorySchemaSteps();
     QTemporaryDir folder;
     std::vector<std::pair<const char*, std::unique_ptr<Target>>> targets;
     for (auto engine : {qx::db::Engine::SQLite, qx::db::Engine::PostgreSQL}) {

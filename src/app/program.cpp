@@ -5,8 +5,9 @@
 #include "core/data/data_module.h"
 #include "dictionaries_ui/typical_addresses.h"
 #include "core/common/folders.h"
-#include "platform/login/dialog_login_provider.h"
-#include "platform/login/login_provider.h"
+#include "core/common/run_folder.h"
+#include "core/login/dialog_login_provider.h"
+#include "core/login/login_provider.h"
 #include "shell/main_window.h"
 #include "shell/notices/news_library.h"
 
@@ -91,6 +92,9 @@ int UruchomProgram()
         if (!folder.isEmpty() && MoznaUtworzycFolder(folder) && QDir().mkpath(folder))
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // What runs that were killed left in their temporary folders (copies
+    // of the database among them) goes before this run makes its own.
+    UsunPorzuconeFolderyTymczasowe();
 
     // Everything the libraries register, before any database opens; the
     // tests call the same registration.

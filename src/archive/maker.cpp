@@ -3,6 +3,7 @@
 
 #include "archive/container.h"
 #include "archive/names.h"
+#include "core/common/run_folder.h"
 #include "process.h"
 #include "core/data/data_module.h"
 #include "core/messages/messages.h"
@@ -106,7 +107,7 @@ void praca(const Zadanie& z, Wynik& w)
         if (z.naglowek.Silnik == QLatin1String("sqlite"))
             zrzutSqlite(z, dane, w.bledy);
         else
-            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, z.tmp, dane, z.kompresja > 0, w.bledy);
+            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, dane, z.kompresja > 0, w.bledy);
         TNaglowekArchiwum n = z.naglowek;
         w.koniec = QDateTime::currentDateTime().addSecs(z.przesuniecieZegara);
         w.koniec = w.koniec.addMSecs(-w.koniec.time().msec());
@@ -252,10 +253,21 @@ bool UtworzArchiwumBazy(TDataM& dm, const TParametryArchiwum& p, QString& sciezk
             }
         }
         auto zadanie = [&z, &w] { praca(z, w); };
+        // The copy of the database goes with the run's folder; the archive
+        // under its temporary name (and libzip's temporary beside it) is
+        // named to the start that finds this run killed.
+        TFolderTymczasowyPrzebiegu& przebieg = dm.TempFolder();
+        errno = 0;
+        const QString notatka = przebieg.UsunPoAwarii(z.plikTymczasowy);
+        if (notatka.isEmpty()) {
+            w.bledy.DodajErrno(errno ? errno : EIO);
+            throw EMessOut(kNieSporzadzone);
+        }
         if (okolicznosci.WTle)
             okolicznosci.WTle(zadanie);
         else
             zadanie();
+        przebieg.Zapomnij(notatka);
         if (!w.ok)
             throw EMessOut(w.komunikat);
         zapiszHistorie(dm, z, w.koniec);

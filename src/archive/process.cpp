@@ -7,7 +7,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QUuid>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx::archive {
 
@@ -23,23 +29,36 @@ QString escape(const QString& s)
     return w;
 }
 
-// The password file of one run of a child; gone with the object.
+// The password file of one run of a child: a file in memory (memfd) that
+// never reaches a disk and is gone with the last process holding it, even
+// one killed. The child alone inherits it and reads it as /dev/fd/N.
 class PlikHasel {
 public:
-    PlikHasel(const QString& tmp, const qx::db::ConnectionProfile& p, const QString& haslo)
-        : sciezka_(tmp + QStringLiteral("pgpass-") + QUuid::createUuid().toString(QUuid::Id128))
+    PlikHasel(const qx::db::ConnectionProfile& p, const QString& haslo, TBledyArchiwizatora& bledy)
+        : fd_(::memfd_create("pgpass", MFD_CLOEXEC))
     {
-        QFile f(sciezka_);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        const QByteArray linia = (QStringLiteral("*:*:*:") + escape(p.user) + u':' + escape(haslo) + u'\n').toUtf8();
+        bool ok = fd_ >= 0 && ::fchmod(fd_, 0600) == 0;
+        for (qsizetype zapisane = 0; ok && zapisane < linia.size();) {
+            const ssize_t n = ::write(fd_, linia.constData() + zapisane, size_t(linia.size() - zapisane));
+            ok = n > 0;
+            zapisane += n;
+        }
+        if (!ok) {
+            bledy.DodajErrno(errno);
+            if (fd_ >= 0)
+                ::close(fd_);
             throw BladArchiwizatora(kZrzutNieudany);
-        const QString linia = QStringLiteral("*:*:*:") + escape(p.user) + u':' + escape(haslo) + u'\n';
-        f.write(linia.toUtf8());
+        }
     }
-    ~PlikHasel() { QFile::remove(sciezka_); }
-    const QString& sciezka() const { return sciezka_; }
+    ~PlikHasel() { ::close(fd_); }
+    PlikHasel(const PlikHasel&) = delete;
+    PlikHasel& operator=(const PlikHasel&) = delete;
+    int fd() const { return fd_; }
+    QString sciezka() const { return QStringLiteral("/dev/fd/") + QString::number(fd_); }
 
 private:
-    QString sciezka_;
+    int fd_;
 };
 
 QProcessEnvironment srodowisko(const QString& plikHasel)
@@ -64,12 +83,23 @@ QStringList polaczenie(const qx::db::ConnectionProfile& p)
 }
 
 // Runs the child to its end; its error lines go to the list. Throws on a
-// failure to start, a crash or a non-zero exit.
+// failure to start, a crash or a non-zero exit. The child dies with the
+// program's thread that waits for it (killed or not) and inherits the
+// password file alone.
 void uruchom(const QString& program, const QStringList& argumenty, const QProcessEnvironment& e,
-             TBledyArchiwizatora& bledy)
+             TBledyArchiwizatora& bledy, int plikHasel = -1)
 {
     QProcess p;
     p.setProcessEnvironment(e);
+    const pid_t rodzic = ::getpid();
+    p.setChildProcessModifier([rodzic, plikHasel] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program died before the line above.
+        if (::getppid() != rodzic)
+            ::_exit(127);
+        if (plikHasel >= 0)
+            ::fcntl(plikHasel, F_SETFD, 0);
+    });
     p.start(program, argumenty);
     if (!p.waitForStarted(30000)) {
         bledy.Dodaj(2, QStringLiteral("Nie można uruchomić programu ") + program);
@@ -134,14 +164,14 @@ void SprawdzPgDump(const QString& pgDump, const QString& wersjaSerwera)
 }
 
 void ZrzutPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                   const QString& tmp, const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy)
+                   const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy)
 {
-    PlikHasel plik(tmp, profil, haslo);
+    PlikHasel plik(profil, haslo, bledy);
     QStringList a{QStringLiteral("--format=custom"), QStringLiteral("--file=") + cel};
     if (bezKompresji)
         a << QStringLiteral("--compress=0");
     uruchom(pgDump, a + polaczenie(profil) << bazaDanych(profil.database),
-            srodowisko(plik.sciezka()), bledy);
+            srodowisko(plik.sciezka()), bledy, plik.fd());
 }
 
 void SprawdzZrzutPostgres(const QString& pgDump, const QString& zrzut, TBledyArchiwizatora& bledy)
@@ -150,13 +180,13 @@ void SprawdzZrzutPostgres(const QString& pgDump, const QString& zrzut, TBledyArc
 }
 
 void OdtworzPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                     const QString& tmp, const QString& zrzut, TBledyArchiwizatora& bledy)
+                     const QString& zrzut, TBledyArchiwizatora& bledy)
 {
-    PlikHasel plik(tmp, profil, haslo);
+    PlikHasel plik(profil, haslo, bledy);
     uruchom(pgRestore(pgDump),
             QStringList{QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error")} + polaczenie(profil)
                 << bazaDanych(profil.database) << zrzut,
-            srodowisko(plik.sciezka()), bledy);
+            srodowisko(plik.sciezka()), bledy, plik.fd());
 }
 
 } // namespace qx::archive

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the archiver: pg_dump and pg_restore run through QProcess with an
-// argument vector; a password reaches them only through a PGPASSFILE (0600)
-// in the run's private temporary folder, deleted as soon as they end.
+// argument vector and die with the program; a password reaches them only
+// through a PGPASSFILE held in memory, never in a file on a disk.
 #include "archive/container.h"
 #include "platform/db/profile.h"
 
@@ -16,11 +16,11 @@ void SprawdzPgDump(const QString& pgDump, const QString& wersjaSerwera);
 // bezKompresji: the dump is deflated by the archive's zip afterwards, so
 // pg_dump does not compress it first.
 void ZrzutPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                   const QString& tmp, const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy);
+                   const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy);
 // pg_restore --list of the dump succeeds.
 void SprawdzZrzutPostgres(const QString& pgDump, const QString& zrzut, TBledyArchiwizatora& bledy);
 // pg_restore of the dump into the profile's (existing, empty) database.
 void OdtworzPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                     const QString& tmp, const QString& zrzut, TBledyArchiwizatora& bledy);
+                     const QString& zrzut, TBledyArchiwizatora& bledy);
 
 } // namespace qx::archive

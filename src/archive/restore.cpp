@@ -42,7 +42,7 @@ void OdtworzArchiwum(const QString& sciezka, const QString& haslo, const qx::db:
             .exec(QStringLiteral("CREATE DATABASE \"") + nazwa + QStringLiteral("\" TEMPLATE template0"));
         db->close();
     }
-    OdtworzPostgres(ProgramPgDump(), cel, hasloSerwera, tmp.path() + u'/', dane, bledy);
+    OdtworzPostgres(ProgramPgDump(), cel, hasloSerwera, dane, bledy);
 }
 
 } // namespace qx::archive

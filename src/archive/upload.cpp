@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
+#include <cerrno>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -81,16 +82,54 @@ TWynikWysylki porazka(const QString& tekst, bool informacja)
     return w;
 }
 
-TWynikWysylki bladCurl(CURLcode kod, const char* opis)
+TWynikWysylki bladCurl(CURL* c, CURLcode kod, const char* opis)
 {
-    switch (kod) {
+    long bladSystemu = 0;
+    curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &bladSystemu);
+    return BladWysylki(int(kod), bladSystemu, QString::fromUtf8(*opis ? opis : curl_easy_strerror(kod)));
+}
+
+// While a send runs on the object, a second one is refused.
+class Zajety {
+public:
+    explicit Zajety(std::atomic<bool>& trwa) : trwa_(trwa), wolny_(!trwa.exchange(true)) {}
+    ~Zajety()
+    {
+        if (wolny_)
+            trwa_ = false;
+    }
+    bool wolny() const { return wolny_; }
+
+private:
+    std::atomic<bool>& trwa_;
+    bool wolny_;
+};
+
+} // namespace
+
+TWynikWysylki BladWysylki(int kodCurl, long bladSystemu, const QString& opis)
+{
+    const QString przerwano = QStringLiteral("Przerwano transfer pliku");
+    switch (CURLcode(kodCurl)) {
     case CURLE_ABORTED_BY_CALLBACK:
-        return porazka(QStringLiteral("Przerwano transfer pliku"), true);
-    case CURLE_RECV_ERROR:
+        return porazka(przerwano, true);
     case CURLE_SEND_ERROR:
-        return porazka(QStringLiteral("Przerwano transfer pliku"), false);
+    case CURLE_RECV_ERROR:
+        // The server's connection reset, aborted here, or closed by the
+        // server (a broken pipe or nothing more to read).
+        if (bladSystemu == ECONNABORTED)
+            return porazka(QStringLiteral("Połączenie z serwerem przerwane"), false);
+        if (bladSystemu == ETIMEDOUT)
+            return porazka(QStringLiteral("Przekroczono limit czasu połączenia."), false);
+        return porazka(przerwano, bladSystemu == EPIPE || bladSystemu == 0);
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return porazka(przerwano, true);
     case CURLE_COULDNT_RESOLVE_HOST:
+        return porazka(QStringLiteral("Nie można połączyć się z serwerem."), false);
     case CURLE_COULDNT_CONNECT:
+        if (bladSystemu == ETIMEDOUT)
+            return porazka(QStringLiteral("Przekroczono limit czasu połączenia."), false);
         return porazka(QStringLiteral("Nie można połączyć się z serwerem."), false);
     case CURLE_OPERATION_TIMEDOUT:
         return porazka(QStringLiteral("Przekroczono limit czasu połączenia."), false);
@@ -99,11 +138,9 @@ TWynikWysylki bladCurl(CURLcode kod, const char* opis)
     case CURLE_UPLOAD_FAILED:
         return porazka(QStringLiteral("Brak dostępu do katalogu docelowego na serwerze FTP."), true);
     default:
-        return porazka(QString::fromUtf8(*opis ? opis : curl_easy_strerror(kod)), false);
+        return porazka(opis, false);
     }
 }
-
-} // namespace
 
 TUstawieniaWysylki WczytajUstawieniaWysylki()
 {
@@ -151,6 +188,9 @@ TLogowanieFTP LogowanieFTP(const TUstawieniaWysylki& u, const QString& domena)
 
 TWynikWysylki TWysylkaFTP::Wyslij(const QString& sciezka, const TUstawieniaWysylki& u, const TLogowanieFTP& l)
 {
+    const Zajety zajety(trwa_);
+    if (!zajety.wolny())
+        return porazka(QStringLiteral("Program w trakcie połączenia."), true);
     przerwij_ = false;
     const QString nazwa = QFileInfo(sciezka).fileName();
     if (sciezka.isEmpty() || nazwa.isEmpty())
@@ -172,7 +212,7 @@ TWynikWysylki TWysylkaFTP::Wyslij(const QString& sciezka, const TUstawieniaWysyl
     CURLcode kod = curl_easy_perform(c.get());
     TWynikWysylki w;
     if (kod != CURLE_OK) {
-        w = bladCurl(kod, opis);
+        w = bladCurl(c.get(), kod, opis);
     } else {
         stan(Stan::Polaczony);
         QStringList wpisy;
@@ -205,7 +245,7 @@ TWynikWysylki TWysylkaFTP::Wyslij(const QString& sciezka, const TUstawieniaWysyl
                 w.Tytul = QStringLiteral("Informacja");
                 w.Flagi = MB_ICONINFORMATION | MB_OK;
             } else {
-                w = bladCurl(kod, opis);
+                w = bladCurl(c.get(), kod, opis);
                 // The partial file goes, on a connection of its own.
                 const QByteArray dele = "DELE upload/" + nazwa.toUtf8();
                 curl_slist* polecenia = curl_slist_append(nullptr, dele.constData());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/depreciation_run.h"
 #include "assets/asset_procedures.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "assets/records.h"
 #include "book/numbering/numbering.h"
 #include "book/services/entry_delete.h"
@@ -393,10 +393,12 @@ void registerDepreciationRunProcedures()
                      Currency::fromStored(a.value(3)));
         return qx::db::Result();
     });
-    UslugiAmortyzacji().CzyAmortyzacjaDoWykonania = CzyAmortyzacjaDoWykonaniaST;
-    UslugiAmortyzacji().CofnijAmortyzacjeMiesiaca = [](qx::db::Connection& c, int idFirmy, bool, const QDate& d) {
+    auto& uslugi = book::UslugiSrodkowTrwalych;
+    uslugi.CzyAmortyzacjaDoWykonania.wypelnij(QStringLiteral("assets"), CzyAmortyzacjaDoWykonaniaST);
+    uslugi.CofnijAmortyzacjeMiesiaca.wypelnij(QStringLiteral("assets"), [](qx::db::Connection& c, int idFirmy, bool,
+                                                                          const QDate& d) {
         CofnijAmortyzacjeST(c, idFirmy, d);
-    };
+    });
 }
 
 } // namespace qx::assets

@@ -4,6 +4,7 @@
 #include "assets/asset_services.h"
 #include "assets/depreciation_run.h"
 #include "assets/improvement_expenses.h"
+#include "book/services/asset_services.h"
 #include "assets/register_prints.h"
 #include "asset_parts.h"
 #include "core/status/status.h"
@@ -27,6 +28,7 @@ void registerServices()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        book::UslugiSrodkowTrwalych.IdOperacjiPrzyjecia.wypelnij(QStringLiteral("assets"), PobierzIdOperacjiPrzyjecia);
         // The art. 24d panel's codes -498..-495 are the dictionary's fixed-asset
         // messages 2-5 less 500.
         DodajNumeracjeKomunikatow(TypSrodkaTrwalego, [](qlonglong k) { return k >= -498 && k <= -495 ? k + 500 : k; });

@@ -7,7 +7,7 @@
 #include "declarations/declaration_services.h"
 #include "declarations/predicates.h"
 #include "declarations/vat_functions.h"
-#include "owners/firm_shareholder.h"
+#include "core/lookups/firm_shareholder.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 
@@ -133,7 +133,7 @@ std::optional<TOkresDeklaracji> OkresNowejDeklaracji(qx::db::Connection& c, int 
                 o.IdDodatkowy = 0;
         } else if (typ == 18 || typ == 41) {
             try {
-                o.IdPodatnika = owners::PobierzUdzialowcaFirmy(c, AktualnaFirma.Id, AktualnyKoniecMiesiaca);
+                o.IdPodatnika = PobierzUdzialowcaFirmy(c, AktualnaFirma.Id, AktualnyKoniecMiesiaca);
             } catch (const qx::db::DbError&) {
                 o.IdPodatnika = 0;
             }

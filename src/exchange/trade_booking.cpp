@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/trade_booking.h"
+#include "core/common/formatter.h"
 #include "core/data/connection.h"
+#include "core/data/data_module.h"
+#include "platform/db/database.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/rights/locked_periods.h"
@@ -10,6 +13,7 @@
 #include "platform/db/error.h"
 #include "schema/schema.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -121,11 +125,29 @@ int noweId(qx::db::Connection& c, int tabela)
     return r.value(0).toInt();
 }
 
-// The warehouse database in the booking's record and lock: empty (not
-// NULL) for the warehouse sharing this database.
-QString bazaVerta(const TPolaczenieVerta& v)
+// Every amount of a document the booking reads.
+constexpr const char* KolumnyKwot[] = {
+    "wartosc_netto", "wartosc_brutto", "wartosc_vat", "bruttozakupu", "bruttosprzedazy", "n0", "n0e", "n22", "v22",
+    "n12", "v12", "n7", "v7", "n5", "v5", "n3", "v3", "nzw", "nnp", "ndk", "n23", "v23", "n8", "v8", "n5n", "v5n",
+    "n4", "v4", "uslugi_netto", "produkcja_netto", "handel_netto", "uslugi_brutto", "produkcja_brutto",
+    "handel_brutto"};
+
+bool kwotaCzytelna(const QVariant& v)
 {
-    return v.InnaBazaVerta ? v.BazaVerta : QStringLiteral("");
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return true;
+    try {
+        return Currency::parse(v.toString().trimmed()).has_value();
+    } catch (const std::exception&) {
+        return false;   // beyond the range of amounts
+    }
+}
+
+QString sciezkaKanoniczna(const QString& plik)
+{
+    const QFileInfo f(plik);
+    const QString c = f.canonicalFilePath();
+    return c.isEmpty() ? f.absoluteFilePath() : c;
 }
 
 } // namespace
@@ -135,6 +157,53 @@ Currency KwotaVerta(const QVariant& v)
     if (v.isNull())
         return {};
     return Currency::parse(v.toString().trimmed()).value_or(Currency());
+}
+
+QString BladDanychDokumentu(const TWierszDokumentu& d)
+{
+    const QDate najwczesniejsza(1900, 1, 1);
+    QString powod;
+    for (const char* k : KolumnyKwot) {
+        const QVariant v = d.value(QString::fromLatin1(k));
+        if (!kwotaCzytelna(v)) {
+            powod = QStringLiteral("kwota '%1' w polu %2 nie jest liczbą").arg(v.toString().trimmed(), QLatin1String(k));
+            break;
+        }
+    }
+    for (const auto& [k, wymagana] : {std::pair{"data_wystawienia", true}, std::pair{"data_sprzedazy", true},
+                                      std::pair{"data_platnosci", false}}) {
+        if (!powod.isEmpty())
+            break;
+        const QVariant v = d.value(QString::fromLatin1(k));
+        const QDate data = v.isNull() ? QDate() : v.toDate();
+        if (v.isNull() || v.toString().trimmed().isEmpty()) {
+            if (wymagana)
+                powod = QStringLiteral("brak daty w polu %1").arg(QLatin1String(k));
+        } else if (!data.isValid())
+            powod = QStringLiteral("data '%1' w polu %2 nie jest poprawna").arg(v.toString().trimmed(), QLatin1String(k));
+        else if (data < najwczesniejsza)
+            powod = QStringLiteral("data %1 w polu %2 jest wcześniejsza niż %3")
+                        .arg(FormatujDate(data), QLatin1String(k), FormatujDate(najwczesniejsza));
+    }
+    if (powod.isEmpty())
+        return {};
+    return QStringLiteral("Dokument nr '%1' nie został zaimportowany: %2.").arg(tekst(d, "numer"), powod);
+}
+
+QString KluczBazyVerta(const TPolaczenieVerta& v)
+{
+    if (!v.InnaBazaVerta || !v.PolaczenieVerta || !v.PolaczenieVerta->Database())
+        return QStringLiteral("");
+    const qx::db::ConnectionProfile& p = v.PolaczenieVerta->Database()->profile();
+    const qx::db::Database* sesja = v.Modul ? v.Modul->SessionDatabase() : nullptr;
+    const bool wlasna = sesja && sesja->profile().engine == p.engine
+                        && (p.engine == qx::db::Engine::SQLite
+                                ? sciezkaKanoniczna(sesja->profile().sqlitePath) == sciezkaKanoniczna(p.sqlitePath)
+                                : sesja->profile().host == p.host && sesja->profile().port == p.port
+                                      && sesja->profile().database == p.database);
+    if (wlasna)
+        return QStringLiteral("");
+    return p.engine == qx::db::Engine::SQLite ? sciezkaKanoniczna(p.sqlitePath) : p.database;
 }
 
 TPochodneDokumentu PoliczPochodne(const TWierszDokumentu& d)
@@ -266,7 +335,7 @@ TKwotyZapisu PoliczKwoty(const TWierszDokumentu& d, const TPochodneDokumentu& p,
 
 TKsiegowanieVerta::TKsiegowanieVerta(qx::db::Connection& program, TPolaczenieVerta& verta,
                                      TKonfiguracjaImportu& konfiguracja, TUstawieniaKsiegowania ustawienia)
-    : c_(program), v_(verta), k_(konfiguracja), u_(std::move(ustawienia))
+    : c_(program), v_(verta), k_(konfiguracja), u_(std::move(ustawienia)), baza_(KluczBazyVerta(verta))
 {
 }
 
@@ -334,6 +403,11 @@ int TKsiegowanieVerta::RejestrVAT(const TWierszDokumentu& d, TPochodneDokumentu&
 int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, TWynikImportu& w,
                                          QList<int>& doOznaczenia)
 {
+    const QString blad = BladDanychDokumentu(d);
+    if (!blad.isEmpty()) {
+        w.Odrzucone << blad;
+        return Odrzucony;
+    }
     TPochodneDokumentu p = PoliczPochodne(d);
     const int dokument = liczba(d, "id");
     if (!u_.EdycjaZablokowanych
@@ -358,11 +432,11 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
     qx::db::Transaction t(c_);
     if (c_.engine() == qx::db::Engine::PostgreSQL)
         c_.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
-                jedenWiersz(QVariantList{kluczBlokady(bazaVerta(v_), dokument)}));
+                jedenWiersz(QVariantList{kluczBlokady(baza_, dokument)}));
     // Booked by another session, or by a run that ended before the
     // warehouse heard of it: only marked.
     if (!c_.exec(QStringLiteral("SELECT 1 FROM RV_VERTA_ZAKSIEGOWANE WHERE BAZA = ? AND ID_DOKUMENTU = ?"),
-                 jedenWiersz(QVariantList{bazaVerta(v_), dokument}))
+                 jedenWiersz(QVariantList{baza_, dokument}))
              .eof()) {
         oznacz(dokument, doOznaczenia);
         t.commit();
@@ -486,7 +560,7 @@ int TKsiegowanieVerta::ZaksiegujDokument(const TWierszDokumentu& d, bool wiele, 
             c_.exec(QStringLiteral("INSERT INTO RV_KLASYFIKACJA_ZAPISU (ID, ID_KLASYFIKACJI) VALUES (?, ?)"),
                     jedenWiersz(QVariantList{id, k}));
     c_.exec(QStringLiteral("INSERT INTO RV_VERTA_ZAKSIEGOWANE (BAZA, ID_DOKUMENTU, ID_ZAPISU) VALUES (?, ?, ?)"),
-            jedenWiersz(QVariantList{bazaVerta(v_), dokument, id}));
+            jedenWiersz(QVariantList{baza_, dokument, id}));
     oznacz(dokument, doOznaczenia);
     t.commit();
     w.Zapisy << id;
@@ -626,9 +700,18 @@ TWynikImportu TKsiegowanieVerta::ImportujDokumenty(int tryb, const QString& zapy
             t += QStringLiteral("\n\nCzęść dokumentów (%1) należała do zablokowanych okresów i nie została "
                                 "zaimportowana\n")
                      .arg(w.Zablokowanych);
+        if (!w.Odrzucone.isEmpty()) {
+            // A long list is cut short: the message stays on the screen.
+            constexpr qsizetype Najwiecej = 20;
+            t += QStringLiteral("\n\n") + w.Odrzucone.mid(0, Najwiecej).join(u'\n');
+            if (w.Odrzucone.size() > Najwiecej)
+                t += QStringLiteral("\n... oraz %1 innych dokumentów z błędnymi danymi.").arg(w.Odrzucone.size() - Najwiecej);
+        }
         if (wiele)
             t += QStringLiteral("\n\nPo zakończonym imporcie należy dokonać renumeracji dokumentów !");
         PokazKomunikat(t, QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    } else if (!w.Odrzucone.isEmpty()) {
+        PokazKomunikat(w.Odrzucone.first(), QStringLiteral("Uwaga !"), MB_ICONWARNING);
     } else if (w.Zablokowanych > 0) {
         PokazKomunikat(QStringLiteral("Dokument nie został zaimportowany, gdyż należy do zablokowanego okresu."),
                        QStringLiteral("Informacja"), MB_ICONINFORMATION);

@@ -50,6 +50,25 @@ bool JestTabelaWersji(TConnection& polaczenie)
     return !c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("tabela"), QStringLiteral("ortusdbstate")}})).eof();
 }
 
+// The warehouse's tables the views, the list and the booking read, that the
+// database lacks (tables or views of the warehouse program).
+QStringList BrakujaceTabele(TConnection& polaczenie)
+{
+    qx::db::Connection& c = polaczenie.Physical();
+    const QString sql = c.engine() == Engine::PostgreSQL
+                            ? QStringLiteral("select 1 from information_schema.tables where table_schema = "
+                                             "current_schema() and table_name = :tabela")
+                            : QStringLiteral("select 1 from sqlite_master where type in ('table', 'view') "
+                                             "and lower(name) = :tabela");
+    QStringList brak;
+    for (const char* t : {"firma", "dokument_handlowy", "kontrahent", "typ_dokumentu_handlowego", "magazyn",
+                          "pozycja_dokumentu_magazynowego", "artykul", "inter_dokh_vat_v",
+                          "wartosc_zakupu_dokumentu_handlowego", "b1_pozycja"})
+        if (c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("tabela"), QString::fromLatin1(t)}})).eof())
+            brak << QString::fromLatin1(t);
+    return brak;
+}
+
 } // namespace
 
 QString SprawdzWersjeProgramu(TConnection& polaczenie)
@@ -79,6 +98,11 @@ QString SprawdzBazeIFirme(TConnection& polaczenie, int idFirmy)
     if (!dbwer || *dbwer < Currency::fromRaw(86100))
         return QStringLiteral("Ta baza danych posiada struktury programu QX-Verta dla Windows w wersji ")
                + r.value(1).toString() + QStringLiteral(" !\n Musisz ją zaktualizować do wersji minimum 6.10.1 !");
+    r = {};
+    const QStringList brak = BrakujaceTabele(polaczenie);
+    if (!brak.isEmpty())
+        return QStringLiteral("W tej bazie danych brak tabel programu QX-Verta: ") + brak.join(QStringLiteral(", "))
+               + QStringLiteral(" !");
     auto f = polaczenie.Execute(QStringLiteral("select verta from firma where id_firmy = :id"),
                                 qx::db::Params(QVariantMap{{QStringLiteral("id"), idFirmy}}));
     if (f.eof())

@@ -2,7 +2,7 @@
 #include "finance/financial_documents.h"
 #include "core/common/text_helpers.h"
 #include "finance/document_rules.h"
-#include "owners/firm_shareholder.h"
+#include "core/lookups/firm_shareholder.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "schema/schema.h"
@@ -158,7 +158,7 @@ QString NipDlaSymbolu(Connection& c, const QString& symbol, int idFirmy, const Q
     Result r;
     if (SymbolUdzialowca(symbol))
         r = c.exec(QStringLiteral("select NIP from RV_UDZIALOWIEC where ID = :id"),
-                   QVariantMap{{QStringLiteral("id"), qx::owners::PobierzUdzialowcaFirmy(c, idFirmy, dzien)}});
+                   QVariantMap{{QStringLiteral("id"), qx::PobierzUdzialowcaFirmy(c, idFirmy, dzien)}});
     else
         r = c.exec(QStringLiteral("select NIP from FIRMA where ID_FIRMY = :id"), QVariantMap{{QStringLiteral("id"), idFirmy}});
     return r.eof() ? QString() : r.value(0).toString().remove(u'-');

@@ -2,7 +2,7 @@
 #include "finance/payees.h"
 #include "core/lookups/addresses.h"
 #include "core/data/dataset.h"
-#include "owners/firm_shareholder.h"
+#include "core/lookups/firm_shareholder.h"
 #include "platform/db/connection.h"
 
 namespace qx::finance {
@@ -63,7 +63,7 @@ TPlatnikDokumentu WczytajPlatnika(Connection& c, const QString& typ, int id, con
     }
     if (typ != u"P" && typ != u"W")
         return p;
-    Result r = c.exec(typ == u"P" ? QStringLiteral("select NAZWISKO, IMIE_1, '' from PRACOWNIK where ID_PRACOWNIKA = :id")
+    Result r = c.exec(typ == u"P" ? QStringLiteral("select NAZWISKO, IMIE_1, IMIE_2 from PRACOWNIK where ID_PRACOWNIKA = :id")
                                   : QStringLiteral("select NAZWISKO, IMIE_1, IMIE_2 from RV_UDZIALOWIEC where ID = :id"),
                       a);
     if (r.eof())
@@ -117,7 +117,7 @@ TUrzadDomyslny DomyslnyUrzad(Connection& c, const QString& trybWyboru, int idFir
                              int idUdzialowca, const QDate& dzien)
 {
     if (trybWyboru == u"PIT4" && osobaFizyczna)
-        return urzadUdzialowca(c, qx::owners::PobierzUdzialowcaFirmy(c, idFirmy, dzien), dzien);
+        return urzadUdzialowca(c, qx::PobierzUdzialowcaFirmy(c, idFirmy, dzien), dzien);
     if (trybWyboru == u"PIT" || trybWyboru == u"PIT28")
         return urzadUdzialowca(c, idUdzialowca, dzien);
     return urzad(c,

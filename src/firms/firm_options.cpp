@@ -150,7 +150,7 @@ QString TekstInformacji24d()
         "Panel obok pozwala ustalić miesiąc, od którego program samodzielnie kontroluje operacje związane z art. 24d "
         "ustawy o PDOF.|"
         "Data dotyczy wyłącznie pozarolniczej działalności gospodarczej; w przypadku najmu i ryczałtu można ją pominąć.|"
-        "Data dotyczy operacji <b>wyksięgowywania zaległych należności</b>, a nie księgowania dokumentów: "
+        "Data dotyczy operacji <Bold>wyksięgowywania zaległych należności</Bold>, a nie księgowania dokumentów: "
         "wyksięgowania z datą wcześniejszą uznawane są za prawidłowe i nie są kontrolowane.|"
         "Opcja pozwala uniknąć korygowania wcześniejszych zapisów wstecz.|"
         "Datę można zmienić w dowolnym momencie, np. cofnąć ją, usunąć wyksięgowania wprowadzone ręcznie i pozwolić "

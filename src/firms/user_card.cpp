@@ -2,8 +2,8 @@
 #include "firms/user_card.h"
 #include "firms/users_groups.h"
 #include "core/messages/emess_out.h"
-#include "platform/login/password_hash.h"
-#include "platform/login/user_accounts.h"
+#include "core/login/password_hash.h"
+#include "core/login/user_accounts.h"
 
 namespace qx::firms {
 

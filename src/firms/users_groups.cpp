@@ -2,7 +2,7 @@
 #include "firms/users_groups.h"
 #include "core/messages/emess_out.h"
 #include "platform/db/error.h"
-#include "platform/login/user_accounts.h"
+#include "core/login/user_accounts.h"
 #include "schema/schema.h"
 #include <QRegularExpression>
 #include <mutex>

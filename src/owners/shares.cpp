@@ -4,16 +4,6 @@
 
 namespace qx::owners {
 
-QString TekstProcentu(Currency procent)
-{
-    QString t = procent.toPlainString();
-    while (t.endsWith(u'0'))
-        t.chop(1);
-    if (t.endsWith(u'.'))
-        t.chop(1);
-    return t;
-}
-
 void SprawdzUdzial(const Udzial& u)
 {
     if (u.IdUdzialowca <= 0)

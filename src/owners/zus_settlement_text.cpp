@@ -215,7 +215,7 @@ QString TekstKEDURozliczenia(const TRozliczenieZUS& r, const QString& przestrzen
     x.atrybut(u"wersja_schematu"_x, QStringLiteral("1"));
     x.otworz(u"naglowek.KEDU"_x);
     x.otworz(u"program"_x);
-    x.pole(u"producent"_x, ProgramTitle);
+    x.pole(u"producent"_x, NazwaProgramu);
     x.pole(u"symbol"_x, KodProgramu);
     x.pole(u"wersja"_x, ProgramVersion);
     x.zamknij();

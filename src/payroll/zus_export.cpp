@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payroll/zus_export.h"
 #include "core/common/cp1250.h"
+#include "core/common/text_helpers.h"
 #include "core/messages/emess_out.h"
 #include "core/session/session_records.h"
 #include "platform/db/connection.h"
@@ -27,15 +28,34 @@ QString tn(bool b)
     return b ? QStringLiteral("T") : QStringLiteral("N");
 }
 
-// The texts of one employee that go into the file, each in Windows-1250.
+// A text for a message: the characters XML does not allow as "?".
+QString doKomunikatu(QString t)
+{
+    qsizetype i = PierwszyNiedozwolonyWXml(t);
+    while (i >= 0) {
+        t[i] = u'?';
+        i = PierwszyNiedozwolonyWXml(t);
+    }
+    return t;
+}
+
+// The texts of one employee that go into the file: characters XML allows
+// (the writer would drop the others without a word), each in Windows-1250.
 void sprawdzZnaki(const Zgloszenie& z)
 {
-    for (const QString& t : {z.nazwisko, z.imie, z.pesel, z.nip, z.tytul, z.przyczyna}) {
-        const qsizetype i = PierwszyPozaCp1250(t);
-        if (i >= 0)
+    const std::pair<const QString&, const char*> pola[] = {
+        {z.nazwisko, "nazwisko"}, {z.imie, "imię"},           {z.pesel, "PESEL"},
+        {z.nip, "NIP"},           {z.tytul, "kod tytułu ubezpieczenia"}, {z.przyczyna, "kod przyczyny"}};
+    for (const auto& [t, pole] : pola) {
+        if (const qsizetype i = PierwszyNiedozwolonyWXml(t); i >= 0)
+            throw EMessOut(QStringLiteral("Dane pracownika %1 %2 zawierają w polu „%3” znak %4, którego nie można "
+                                          "zapisać w pliku zgłoszeń (XML).")
+                               .arg(doKomunikatu(z.nazwisko), doKomunikatu(z.imie), QString::fromUtf8(pole),
+                                    KodZnaku(t, i)));
+        if (const qsizetype i = PierwszyPozaCp1250(t); i >= 0)
             throw EMessOut(QStringLiteral("Dane pracownika %1 %2 zawierają znak „%3”, którego nie można zapisać w "
                                           "pliku zgłoszeń (strona kodowa Windows-1250).")
-                               .arg(z.nazwisko, z.imie, t.mid(i, 1)));
+                               .arg(z.nazwisko, z.imie, ZnakNa(t, i)));
     }
 }
 
@@ -102,11 +122,15 @@ QString EksportujZgloszenieZUS(qx::db::Connection& c, int idPlatnika, const QDat
     }
     if (zgloszenia.isEmpty())
         return {};
-    for (const QString& t : {nipPlatnika, nazwaPlatnika})
+    for (const QString& t : {nipPlatnika, nazwaPlatnika}) {
+        if (const qsizetype i = PierwszyNiedozwolonyWXml(t); i >= 0)
+            throw EMessOut(QStringLiteral("Dane firmy zawierają znak %1, którego nie można zapisać w pliku zgłoszeń (XML).")
+                               .arg(KodZnaku(t, i)));
         if (const qsizetype i = PierwszyPozaCp1250(t); i >= 0)
             throw EMessOut(QStringLiteral("Nazwa firmy zawiera znak „%1”, którego nie można zapisać w pliku zgłoszeń "
                                           "(strona kodowa Windows-1250).")
-                               .arg(t.mid(i, 1)));
+                               .arg(ZnakNa(t, i)));
+    }
 
     QString tekst = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>");
     QXmlStreamWriter x(&tekst);
@@ -115,7 +139,7 @@ QString EksportujZgloszenieZUS(qx::db::Connection& c, int idPlatnika, const QDat
     x.writeAttribute(QStringLiteral("wersja_schematu"), QStringLiteral("1"));
     x.writeStartElement(QStringLiteral("naglowek.KEDU"));
     x.writeStartElement(QStringLiteral("program"));
-    x.writeTextElement(QStringLiteral("producent"), ProgramTitle);
+    x.writeTextElement(QStringLiteral("producent"), NazwaProgramu);
     x.writeTextElement(QStringLiteral("symbol"), KodProgramu);
     x.writeTextElement(QStringLiteral("wersja"), ProgramVersion);
     x.writeEndElement();

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/temp_files.h"
+#include "core/common/run_folder.h"
 #include "core/data/data_module.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QUuid>
-#include <QTemporaryDir>
 #include <memory>
-#include <stdexcept>
 
 namespace qx {
 
@@ -16,13 +15,10 @@ QString FolderTymczasowy()
 {
     if (DataM)
         return DataM->TempDir();
-    static std::unique_ptr<QTemporaryDir> own;
-    if (!own) {
-        own = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qxpelto-XXXXXX"));
-        if (!own->isValid())
-            throw std::runtime_error("cannot create the private temporary folder");
-    }
-    return own->path() + u'/';
+    static std::unique_ptr<TFolderTymczasowyPrzebiegu> own;
+    if (!own)
+        own = std::make_unique<TFolderTymczasowyPrzebiegu>();
+    return own->sciezka();
 }
 
 QString PlikTymczasowy(const QString& name)

@@ -128,7 +128,8 @@ qx::db::Result RV_DostepUzytkownikaDoFirmUdzialowcow(qx::db::Connection& c, cons
 {
     const int uzytkownik = liczba(args, 0, "RV_DostepUzytkownikaDoFirmUdzialowcow");
     const bool firmy = liczba(args, 1, "RV_DostepUzytkownikaDoFirmUdzialowcow") != 0;
-    const bool tylkoWlasne = args.size() > 2 && liczba(args, 2, "RV_DostepUzytkownikaDoFirmUdzialowcow") != 0;
+    // Without the setting (the task plan's "Tylko moje") the user's own.
+    const bool tylkoWlasne = args.size() <= 2 || liczba(args, 2, "RV_DostepUzytkownikaDoFirmUdzialowcow") != 0;
     const QString sql =
         firmy ? QStringLiteral("SELECT f.ID_FIRMY AS Firma, f.NAZWA AS NAZWA, f.PLATNIK_VAT AS PLATNIK_VAT, "
                                "f.KWARTALNY_VAT AS KWARTALNY_VAT, f.RV_MIESIAC_AKTUALNY AS MIESIAC_AKTUALNY "

@@ -18,7 +18,17 @@ struct Budowa {
         return QLatin1Char(':') + nazwa;
     }
 
-    QString podobne(const QString& kolumna, const QString& wzorzec) { return kolumna + QStringLiteral(" LIKE ") + wartosc(wzorzec); }
+    // On PostgreSQL a backslash escapes in LIKE unless the escape is named:
+    // it is named and every backslash doubled, so a backslash is itself on
+    // both engines (SQLite has no escape unless named, and its trigram
+    // index serves no LIKE that names one); % and _ stay wildcards.
+    QString podobne(const QString& kolumna, const QString& wzorzec)
+    {
+        if (engine != qx::db::Engine::PostgreSQL)
+            return kolumna + QStringLiteral(" LIKE ") + wartosc(wzorzec);
+        return kolumna + QStringLiteral(" LIKE ") + wartosc(QString(wzorzec).replace(u'\\', QStringLiteral("\\\\")))
+               + QStringLiteral(" ESCAPE ") + wartosc(QStringLiteral("\\"));
+    }
 
     // The digest: on SQLite through its trigram table when the pattern has
     // three characters to look up; shorter ones scan the folded copy.

@@ -6,7 +6,6 @@
 #include "book_browse/registration.h"
 #include "core/history/history.h"
 #include "core/lookups/activity_procedures.h"
-#include "core/numbering/numbering.h"
 #include "core/rights/group_rights_procedure.h"
 #include "core/settings/program_options.h"
 #include "core/status/status.h"
@@ -25,6 +24,7 @@
 #include "framework/filters/filter_schema.h"
 #include "framework/grid/marked_rows.h"
 #include "schema/schema.h"
+#include "schema/session_steps.h"
 #include "search/registration.h"
 #include "reports_olap/registration.h"
 #include "shell/context/shell_schema.h"
@@ -41,12 +41,12 @@ void registerSessionServices()
 {
     registerRightsProcedures();
     registerHistoryProcedures();
-    registerHistorySchemaSteps();
+    schema::registerHistorySchemaSteps();
     registerLookupProcedures();
-    registerLookupSchemaSteps();
-    registerNumberingSchemaSteps();
+    schema::registerLookupSchemaSteps();
+    schema::registerNumberingSchemaSteps();
     registerStatusProcedures();
-    registerStatusSchemaSteps();
+    schema::registerStatusSchemaSteps();
 }
 
 void registerFrameworkServices()
@@ -83,6 +83,7 @@ void registerProgramServices()
     static std::once_flag once;
     std::call_once(once, [] {
         qx::schema::registerBuiltins();
+        qx::schema::registerSchemaServices();
         for (const UslugiModulu& m : kUslugiModulow)
             m.Rejestruj();
     });

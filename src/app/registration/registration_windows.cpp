@@ -30,15 +30,17 @@
 #include "framework/object_type_registry.h"
 #include "framework/sql_window/frager.h"
 #include "reports/help.h"
+#include "reports/print_report.h"
 #include "schedules_ui/registration.h"
 #include "shell/main_window.h"
+#include "shell/menu/menu_commands.h"
 #include "shell/menu/shell_menu_install.h"
 #include "shell/notices/ui/reminder_popup.h"
 #include "shell/wiring/shell_wiring.h"
 #include "search_ui/search_window.h"
 #include "search_ui/properties_frame.h"
 #include "book_ui/art24d_ops/operations_frame.h"
-#include "reports_olap_ui/registration.h"
+#include "reports_olap_ui/olap_windows.h"
 #include "vat/vat_period.h"
 #include "vat_ui/registration.h"
 #include "vehicles_ui/registration.h"
@@ -56,6 +58,7 @@ void registerFrameworkWindows(ObjectTypeRegistry& types)
 {
     registerDispatchRunners(types);
     filters_ui::registerObjectTypes(types);
+    registerReportWindows();
 }
 
 // The main window's menu pages and wiring.
@@ -70,6 +73,13 @@ void registerVatWindows(ObjectTypeRegistry& types)
 {
     vat_ui::registerObjectTypes(types);
     vat::ZainstalujUslugiKontekstuVAT();
+}
+
+// The OLAP windows sit below the shell's menu, so their command is
+// registered here.
+void registerOlapWindows(ObjectTypeRegistry&)
+{
+    ZarejestrujFunkcjeMenu(QStringLiteral("AnalizaOLAP1"), [](int) { reports_olap_ui::PokazOpcjeOLAP(); });
 }
 
 struct OknaModulu {

@@ -5,7 +5,7 @@
 // whose first start is given up, a damaged file, a server that is not
 // there.
 #include "app/registration.h"
-#include "platform/login/login_service.h"
+#include "core/login/login_service.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,8 +5,8 @@
 // a test's own, and the steps a user takes.
 #include "app/program.h"
 #include "core/data/data_module.h"
-#include "platform/login/administrator_dialog.h"
-#include "platform/login/login_dialog.h"
+#include "core/login/administrator_dialog.h"
+#include "core/login/login_dialog.h"
 #include "shell/closing/closing_dialog.h"
 #include "shell/main_window.h"
 #include "shell/ribbon/ribbon_menu.h"

@@ -8,16 +8,17 @@
 #include "app/registration_windows.h"
 #include "program_driver.h"
 #include "core/data/data_module.h"
+#include "core/common/run_folder.h"
 #include "core/data/scoped.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/system_options.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/formatka_edit.h"
-#include "platform/login/administrator_dialog.h"
-#include "platform/login/known_databases.h"
-#include "platform/login/login_service.h"
-#include "platform/login/login_dialog.h"
+#include "core/login/administrator_dialog.h"
+#include "core/login/known_databases.h"
+#include "core/login/login_service.h"
+#include "core/login/login_dialog.h"
 #include "shell/closing/closing_dialog.h"
 #include "shell/info/ui/o_programie.h"
 #include "shell/main_window.h"
@@ -44,6 +45,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QToolButton>
 
 #include <functional>
@@ -382,6 +386,54 @@ namespace {
 
 // The databases known from before the program had its organisation name
 // are offered as before: their list moves with the configuration folder.
+// A run killed in the middle leaves its temporary folder (a copy of a
+// database in it) and a file named for that case; the program's next start
+// removes both, and leaves a live run's folder alone.
+TEST(ProgramTemporaryFolders, TheNextStartRemovesWhatAKilledRunLeft)
+{
+    Srodowisko srodowisko;
+    const QString tmp = srodowisko.katalog.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QByteArray dawnyTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QString archiwum = srodowisko.katalog.filePath(QStringLiteral(".kopia.zip.0123abcd.tmp"));
+    {
+        QFile f(archiwum);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* przebieg = new TFolderTymczasowyPrzebiegu();
+        QFile kopia(przebieg->sciezka() + QStringLiteral("dane-1"));
+        if (przebieg->UsunPoAwarii(archiwum).isEmpty() || !kopia.open(QIODevice::WriteOnly))
+            ::_exit(1);
+        kopia.write("kopia bazy");
+        kopia.close();
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto foldery = [&] {
+        return QDir(tmp).entryList({QStringLiteral("qxpelto-*")}, QDir::Dirs | QDir::Hidden);
+    };
+    ASSERT_EQ(foldery().size(), 1);
+    const TFolderTymczasowyPrzebiegu zywy(tmp);
+    Kierowca k;
+    k.kroki << [&] {
+        auto* d = modalne<LoginDialog>();
+        if (!d)
+            return false;
+        QTimer::singleShot(0, d->cancelButton(), &QPushButton::click);
+        return true;
+    };
+    uruchomZeSkryptem(k, 60);
+    qputenv("TMPDIR", dawnyTmp);
+    EXPECT_EQ(foldery(), QStringList{QFileInfo(zywy.sciezka().chopped(1)).fileName()});
+    EXPECT_FALSE(QFileInfo::exists(archiwum));
+}
+
 TEST(ProgramFolders, TheFormerConfigurationFolderMovesAndItsDatabasesAreOffered)
 {
     Srodowisko srodowisko;

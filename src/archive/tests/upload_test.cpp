@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <curl/curl.h>
 #include <thread>
 
 namespace qx::test {
@@ -100,6 +102,79 @@ TEST_F(ArchiveUploadTest, AbortLeavesNoFileOnTheServer)
     for (int i = 0; i < 40 && QFile::exists(serwer.upload(QStringLiteral("C.zip"))); ++i)
         QThread::msleep(50);
     EXPECT_FALSE(QFile::exists(serwer.upload(QStringLiteral("C.zip"))));
+}
+
+// The server resets the connection in the middle of the upload: an error.
+TEST_F(ArchiveUploadTest, AConnectionTheServerResetsIsAStoppedTransferShownAsAnError)
+{
+    SerwerFTP serwer(-1);
+    ASSERT_TRUE(serwer.gotowy);
+    TWysylkaFTP w;
+    const TWynikWysylki r = w.Wyslij(plik(QStringLiteral("D.zip"), 4 * 1024 * 1024), serwer.ustawienia(), konto());
+    EXPECT_FALSE(r.Wyslano);
+    EXPECT_EQ(r.Tekst, QStringLiteral("Przerwano transfer pliku"));
+    EXPECT_EQ(r.Tytul, QStringLiteral("Błąd!"));
+    EXPECT_EQ(r.Flagi, MB_ICONERROR | MB_OK);
+}
+
+// A second send while one runs: the connection is busy, nothing is sent.
+TEST_F(ArchiveUploadTest, ASecondSendWhileOneRunsIsRefusedAsBusy)
+{
+    SerwerFTP serwer(64 * 1024);
+    ASSERT_TRUE(serwer.gotowy);
+    const QString duzy = plik(QStringLiteral("E.zip"), 2 * 1024 * 1024);
+    TWysylkaFTP w;
+    std::atomic<qint64> wyslano{0};
+    w.Postep = [&](qint64 ile, qint64) { wyslano = ile; };
+    TWynikWysylki pierwsza;
+    std::thread t([&] { pierwsza = w.Wyslij(duzy, serwer.ustawienia(), konto()); });
+    for (int i = 0; i < 200 && wyslano == 0; ++i)
+        QThread::msleep(50);
+    const TWynikWysylki druga = w.Wyslij(plik(QStringLiteral("F.zip"), 10), serwer.ustawienia(), konto());
+    w.Przerwij();
+    t.join();
+    EXPECT_EQ(druga.Tekst, QStringLiteral("Program w trakcie połączenia."));
+    EXPECT_EQ(druga.Tytul, QStringLiteral("Informacja"));
+    EXPECT_FALSE(druga.Wyslano);
+    EXPECT_FALSE(QFile::exists(serwer.upload(QStringLiteral("F.zip"))));
+    // The first was stopped by its own "Przerwij", not by the second.
+    EXPECT_EQ(pierwsza.Tekst, QStringLiteral("Przerwano transfer pliku"));
+    EXPECT_EQ(pierwsza.Tytul, QStringLiteral("Informacja"));
+}
+
+TEST(ArchiveUploadFailures, EachFailureItsBoxByWhatHappened)
+{
+    const QString przerwano = QStringLiteral("Przerwano transfer pliku");
+    const QString blad = QStringLiteral("Błąd!");
+    const QString informacja = QStringLiteral("Informacja");
+    const struct {
+        CURLcode kod;
+        long bladSystemu;
+        QString tekst;
+        QString tytul;
+    } przypadki[] = {
+        {CURLE_ABORTED_BY_CALLBACK, 0, przerwano, informacja},
+        // The server closed the connection: nothing more to read, or a pipe
+        // it no longer reads.
+        {CURLE_RECV_ERROR, 0, przerwano, informacja},
+        {CURLE_SEND_ERROR, EPIPE, przerwano, informacja},
+        {CURLE_GOT_NOTHING, 0, przerwano, informacja},
+        {CURLE_SEND_ERROR, ECONNRESET, przerwano, blad},
+        {CURLE_RECV_ERROR, ECONNRESET, przerwano, blad},
+        {CURLE_SEND_ERROR, ECONNABORTED, QStringLiteral("Połączenie z serwerem przerwane"), blad},
+        {CURLE_RECV_ERROR, ECONNABORTED, QStringLiteral("Połączenie z serwerem przerwane"), blad},
+        {CURLE_COULDNT_RESOLVE_HOST, 0, QStringLiteral("Nie można połączyć się z serwerem."), blad},
+        {CURLE_OPERATION_TIMEDOUT, 0, QStringLiteral("Przekroczono limit czasu połączenia."), blad},
+        {CURLE_COULDNT_CONNECT, ETIMEDOUT, QStringLiteral("Przekroczono limit czasu połączenia."), blad},
+        {CURLE_LOGIN_DENIED, 0, QStringLiteral("Brak dostępu do katalogu docelowego na serwerze FTP."), informacja},
+        {CURLE_WRITE_ERROR, 0, QStringLiteral("opis biblioteki"), blad},
+    };
+    for (const auto& p : przypadki) {
+        const TWynikWysylki w = BladWysylki(int(p.kod), p.bladSystemu, QStringLiteral("opis biblioteki"));
+        EXPECT_EQ(w.Tekst, p.tekst) << int(p.kod) << ' ' << p.bladSystemu;
+        EXPECT_EQ(w.Tytul, p.tytul) << int(p.kod) << ' ' << p.bladSystemu;
+        EXPECT_EQ(w.Flagi, (p.tytul == informacja ? MB_ICONINFORMATION : MB_ICONERROR) | MB_OK);
+    }
 }
 
 } // namespace

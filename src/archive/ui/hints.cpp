@@ -11,39 +11,29 @@ namespace qx::archive_ui {
 
 QStringList LinieWskazowekArchiwizacji()
 {
+    // The platform's own hints: the consent box of another system, its 32-bit
+    // programs and its special folders have no meaning here.
     static const char* const wskazowki[] = {
-        " 1. Podczas uruchamiania archiwizacji, system operacyjny może zapytać o zgodę na uruchomienie archiwizacji. "
-        "Nie jest to błąd programu a użytkownik powinien wyrazić zgodę na uruchomienie archiwizacji.",
-        " 2. Przed uruchomieniem wysyłania bazy danych do TARNEL ORTUS należy upewnić się, czy zapora Windows (ewtl. "
-        "inny program typu firewall) nie blokuje połączeń wychodzących z programu QX-PeLtO i w razie potrzeby "
-        "samodzielnie dodać program QX-PeLtO do listy programów, które mogą nawiązywać połączenia z internetem.",
-        " 3. W systemach 64 bitowych przed uruchomieniem archiwizacji może pokazać się komunikat systemu o tym, że "
-        "system wykrył nieprawidłowe ustawienia parametrów uruchomienia archiwizacji i ustawienia te skorygował. Nie "
-        "jest to błąd programu a jedynie specyfika działania programów 32 bitowych w 64 bitowym środowisku.",
-        " 4. W przypadku kiedu użytkownik chce dokonywać kompresji archiwum wykonanego na zdalnym serwerze, musi jako "
-        "ścieżkę wskazać zasób sieciowy widoczny pod taką samą nazwą zarówno dla tego komputera jak i dla serwera. "
-        "Wynika to z ograniczeń funkcjonowania procedury archiwizacji na serwerze MS SQL, który nie obsługuje "
-        "lokalizacji sieciowych.",
-        " 5. W przypadku, kiedy sporządzone archiwum ma być wysłane do serwisu TARNEL ORTUS (celem naprawy, bądź "
+        " 1. Przed uruchomieniem wysyłania bazy danych do TARNEL ORTUS należy upewnić się, czy zapora sieciowa "
+        "(firewall) nie blokuje połączeń wychodzących z programu QX-PeLtO i w razie potrzeby samodzielnie zezwolić "
+        "programowi QX-PeLtO na połączenia z internetem.",
+        " 2. W przypadku, kiedy sporządzone archiwum ma być wysłane do serwisu TARNEL ORTUS (celem naprawy, bądź "
         "zdiagnozowania błędu) konieczne jest zaznaczenie opcji \"Dołącz NIP użytkownika\" oraz wypełnienie pola NIP "
         "numerem identyfikacji podatkowej użytkownika programu (nie firmy, w której występuje błąd, albo udziałowca - "
         "ale użytkownika programu, na którego została wykupiona licencja). Program przy wysyłaniu archiwum sprawdza "
         "strukturę nazwy pliku i nie umożliwia wysłania archiwum o nazwie niezgodnej z tą strukturą. Spełnienie "
         "wymagań co do struktury nazwy archiwum zdecydowanie przyspiesza i ułatwia obsługę bazy danych przez Serwis "
-        "TARNEL ORTUS i minimalizuje możliwość ewentualnych pomyłek, w przypadku kiedy większość archiwów baz daych "
+        "TARNEL ORTUS i minimalizuje możliwość ewentualnych pomyłek, w przypadku kiedy większość archiwów baz danych "
         "nadesłanych przez użytkowników noszą np. nazwę \"ORTUS.zip\".",
-        " 6. W niektórych systemach operacyjnych (np. Windows VISTA Home Edition) przy wybraniu folderu archiwizacji w "
-        "tzw. folderach specjalnych (np. Moje dokumenty) system operacyjny zgłasza błędny komunikat, jakoby brak było "
-        "uprawnień do dostępu do takiego folderu.",
-        " 7. Przy sporządzaniu archiwów, jeśli użytkownik chce przechowywać więcej niż jedno archiwum, należy koniecznie "
+        " 3. Przy sporządzaniu archiwów, jeśli użytkownik chce przechowywać więcej niż jedno archiwum, należy koniecznie "
         "włączyć opcję umieszczania daty i czasu w nazwie archiwum lub zmieniać część stałą nazwy archiwum. W "
         "przeciwnym razie program zawsze będzie przechowywał tylko jedną kopię bazy.",
-        " 8. Procedury pod przyciskami z pierwszej zakładki formatki archiwizacji bazy nazwanej \"Na skróty\"  "
+        " 4. Procedury pod przyciskami z pierwszej zakładki formatki archiwizacji bazy nazwanej \"Na skróty\"  "
         "uruchamiane są zawsze w oparciu o parametry zapisane w bazie. Procedury z następnych zakładek biorą pod uwagę "
         "ustawienia widoczne na formatce konfiguracji w momencie ich uruchamiania.",
-        " 9. Archiwa sporządzone poza programem QX-PeLtO - w szczególności w przypadku, kiedy były "
+        " 5. Archiwa sporządzone poza programem QX-PeLtO - w szczególności w przypadku, kiedy były "
         "przenoszone - mogą nie być poprawnie wyświetlane w historii archiwów.",
-        "10. Konfiguracji archiwizacji i zarządzania archiwami można dokonać uruchamiając asystenta konfiguracji, lub "
+        " 6. Konfiguracji archiwizacji i zarządzania archiwami można dokonać uruchamiając asystenta konfiguracji, lub "
         "samodzielnie zmieniając ustawienia w konfiguracji interfejsu programu."};
     QStringList linie;
     for (const char* w : wskazowki)

@@ -151,12 +151,12 @@ TFrKonfiguracjaArchiwizacji::TFrKonfiguracjaArchiwizacji(QWidget* parent) : QWid
     kompresja->addWidget(new QLabel(QStringLiteral("9"), TabSheet1));
     t1->addLayout(kompresja);
     rgUwierzytelnianieNaSerwerze =
-        new QGroupBox(QStringLiteral("Uwierzytelnianie użytkownika na serwerze MS SQL"), TabSheet1);
+        new QGroupBox(QStringLiteral("Uwierzytelnianie użytkownika na serwerze PostgreSQL"), TabSheet1);
     rgUwierzytelnianieNaSerwerze->setObjectName(QStringLiteral("rgUwierzytelnianieNaSerwerze"));
     auto* ru = new QHBoxLayout(rgUwierzytelnianieNaSerwerze);
     grupaUwierzytelniania = new QButtonGroup(this);
     auto* r0 = new QRadioButton(QStringLiteral("użyj loginu"), rgUwierzytelnianieNaSerwerze);
-    auto* r1 = new QRadioButton(QStringLiteral("jestem administratorem (uwierzytelnianie Windows)"),
+    auto* r1 = new QRadioButton(QStringLiteral("użyj konta, którym zalogowany jest program"),
                                 rgUwierzytelnianieNaSerwerze);
     grupaUwierzytelniania->addButton(r0, 0);
     grupaUwierzytelniania->addButton(r1, 1);

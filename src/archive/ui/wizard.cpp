@@ -31,7 +31,7 @@ const char* const Kroki[11] = {"Wstęp",
                                "Przypominanie o archiwizacji",
                                "Jak często uruchamiać archiwizację",
                                "Gdzie przechowywać archiwa",
-                               "Logowanie do serwera MS SQL",
+                               "Logowanie do serwera PostgreSQL",
                                "Kompresja archiwum",
                                "Nazwa archiwum",
                                "Automatyczna archiwizacja",
@@ -116,11 +116,11 @@ TFWizArchiwizacja::TFWizArchiwizacja(QWidget* owner) : TFWizard(owner)
     h3->addWidget(edKatalogArchiwum, 1);
     h3->addWidget(wybierz);
     v[3]->addLayout(h3);
-    auto* g4 = new QGroupBox(QStringLiteral("Uwierzytelnianie użytkownika na serwerze MS SQL"));
+    auto* g4 = new QGroupBox(QStringLiteral("Uwierzytelnianie użytkownika na serwerze PostgreSQL"));
     auto* l4 = new QVBoxLayout(g4);
     rgUwierzytelnianieNaSerwerze = new QButtonGroup(this);
     auto* r0 = new QRadioButton(QStringLiteral("użyj loginu"));
-    auto* r1 = new QRadioButton(QStringLiteral("jestem administratorem - użyj uwierzytelniania Windows"));
+    auto* r1 = new QRadioButton(QStringLiteral("użyj konta, którym zalogowany jest program"));
     rgUwierzytelnianieNaSerwerze->addButton(r0, 0);
     rgUwierzytelnianieNaSerwerze->addButton(r1, 1);
     edServerLogin = new QLineEdit;

@@ -2,7 +2,7 @@
 // The month's depreciation, its reversal, the document amounts with
 // subsidies, the overdue report and the write-off, on both engines.
 #include "assets/asset_procedures.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "assets/depreciation_run.h"
 #include "assets/records.h"
 #include "core/messages/emess_out.h"
@@ -188,15 +188,15 @@ TEST_P(DepreciationRun, TheMonthIsBookedOnceAndTheTestsFollow)
     exec(QStringLiteral("UPDATE RV_SRODEK_TRWALY SET STATUS = 3, DATA_ZBYCIA = ? WHERE ID = ?"), {QDate(2024, 3, 15), wMiesiacu});
     exec(QStringLiteral("UPDATE RV_SRODEK_TRWALY SET STATUS = 3, DATA_ZBYCIA = ? WHERE ID = ?"), {QDate(2024, 2, 15), wczesniej});
     exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET ID_METODY_AMORTYZACJI = 3 WHERE ID_SRODKA = ? AND RODZAJ = 4"), {w});
-    EXPECT_TRUE(CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 1}));
+    EXPECT_TRUE(book::CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 1}));
     EXPECT_FALSE(CzyMoznaCofnacAmortyzacjeST(edit(), 1, {2024, 3, 1}));
-    EXPECT_FALSE(CzyAmortyzacjaDoWykonania(edit(), 2, {2024, 3, 1}));
+    EXPECT_FALSE(book::CzyAmortyzacjaDoWykonania(edit(), 2, {2024, 3, 1}));
     EXPECT_EQ(AmortyzacjaMiesiacaST(edit(), 1, marzec), 2);
     EXPECT_EQ(rodzajeMiesiaca(w, marzec), QStringLiteral("13/1/0"));
     EXPECT_EQ(rodzajeMiesiaca(wMiesiacu, marzec), QStringLiteral("3/1/0"));
     EXPECT_EQ(rodzajeMiesiaca(wczesniej, marzec), QStringLiteral("4/0/0"));
     EXPECT_EQ(AmortyzacjaMiesiacaST(edit(), 1, marzec), 0);
-    EXPECT_FALSE(CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 10}));
+    EXPECT_FALSE(book::CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 10}));
     EXPECT_TRUE(CzyMoznaCofnacAmortyzacjeST(edit(), 1, {2024, 3, 10}));
     // The running values count the booked rows as they counted the plan.
     EXPECT_EQ(liczba(QStringLiteral("SELECT SALDO FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI = ?"),
@@ -233,7 +233,7 @@ TEST_P(DepreciationRun, TheReversalTakesBackTheMonthAndItsItems)
     const int wszystkie = dowod(marzec, {{a, "200"}, {b, "200"}}, 501);
     const int mieszany = dowod(marzec, {{a, "200"}, {0, "35.50"}}, 502);
     const int luty = dowod({2024, 2, 29}, {{a, "200"}}, 503);
-    CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
+    book::CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
     EXPECT_EQ(rodzajeMiesiaca(a, marzec), QStringLiteral("4/0/0"));
     EXPECT_EQ(rodzajeMiesiaca(c, marzec), QStringLiteral("3/0/0"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND DATA_OPERACJI = ?"),
@@ -247,7 +247,7 @@ TEST_P(DepreciationRun, TheReversalTakesBackTheMonthAndItsItems)
               1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (502, 503)")), 2);
     EXPECT_EQ(liczba(QStringLiteral("SELECT KWOTA FROM RV_DOWOD_WEWNETRZNY WHERE ID = ?"), {luty}), kwota("200"));
-    EXPECT_TRUE(CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 1}));
+    EXPECT_TRUE(book::CzyAmortyzacjaDoWykonania(edit(), 1, {2024, 3, 1}));
 }
 
 // A document left at 0 takes its book entries through the book's own
@@ -277,7 +277,7 @@ TEST_P(DepreciationRun, TheReversalDeletesTheEntriesThroughTheBooksDelete)
                         " VALUES (90, 'x', ?, 601), (90, 'y', ?, 0)"),
          {kwota("30"), kwota("20")});
     historiaKsiegi(1);
-    CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
+    book::CofnijAmortyzacjeMiesiaca(edit(), 1, true, {2024, 3, 1});
     historiaKsiegi(0);
     EXPECT_EQ(rodzajeMiesiaca(a, marzec), QStringLiteral("4/0/0"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID IN (601, 602)")), 0);

@@ -3,8 +3,8 @@
 #include "assets_ui/asset_card.h"
 #include "assets/asset_register.h"
 #include "assets/records.h"
-#include "assets/depreciation_hooks.h"
 #include "assets/depreciation_run.h"
+#include "book/services/asset_services.h"
 #include "assets_ui/acceptance_wizard.h"
 #include "assets_ui/depreciation_totals_window.h"
 #include "book_ui/art24d_ops/operations_frame.h"
@@ -459,7 +459,7 @@ void TFSrodekTrwalyB::BOperacjeClick()
     mModernizacja->setEnabled(dostepne);
     mWykreslenie->setEnabled(dostepne);
     const QDate miesiac = assets::PoczatekMiesiaca(AktualnyMiesiac);
-    const bool amortyzacja = assets::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, miesiac);
+    const bool amortyzacja = book::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, miesiac);
     mAmortyzacja->setEnabled(amortyzacja);
     // A greyed command says why.
     const assets::TPowodBrakuAmortyzacji powod =

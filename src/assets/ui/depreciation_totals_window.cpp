@@ -9,7 +9,7 @@
 #include "framework/forms/date_edit.h"
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

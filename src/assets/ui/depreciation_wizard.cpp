@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets_ui/depreciation_wizard.h"
 #include "assets_ui/purchase_steps.h"
-#include "assets/depreciation_hooks.h"
 #include "assets/depreciation_run.h"
 #include "assets/records.h"
+#include "book/services/asset_services.h"
 #include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -23,7 +23,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
 
 #include <QGridLayout>
@@ -306,7 +306,7 @@ void CofnijAmortyzacjeZRejestru()
     auto& c = polaczenieEdycji();
     {
         qx::db::Transaction t(c);
-        assets::CofnijAmortyzacjeMiesiaca(c, AktualnaFirma.Id, true, miesiac);
+        book::CofnijAmortyzacjeMiesiaca(c, AktualnaFirma.Id, true, miesiac);
         t.commit();
     }
     raportCofniecia(miesiac);
@@ -314,17 +314,14 @@ void CofnijAmortyzacjeZRejestru()
 
 void registerDepreciationQuestions()
 {
-    auto& hak = assets::UslugiAmortyzacji().CofnijAmortyzacjeMiesiaca;
-    if (!hak)
-        return;
-    static const auto cichy = hak;
-    hak = [](qx::db::Connection& c, int idFirmy, bool cicho, const QDate& d) {
-        if (!cicho && !pytanieCofniecia())
-            return;
-        cichy(c, idFirmy, true, d);
-        if (!cicho)
-            raportCofniecia(d);
-    };
+    book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.wypelnij(
+        QStringLiteral("assets"), [](qx::db::Connection& c, int idFirmy, bool cicho, const QDate& d) {
+            if (!cicho && !pytanieCofniecia())
+                return;
+            assets::CofnijAmortyzacjeST(c, idFirmy, d);
+            if (!cicho)
+                raportCofniecia(d);
+        });
 }
 
 } // namespace qx::assets_ui

@@ -21,11 +21,10 @@
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "shell/notices/notice_services.h"
 #include <algorithm>
 
 namespace qx::book {
-
-std::function<void(const QDate&)> WykonajOperacje24dWMiesiacu;
 
 namespace {
 
@@ -315,10 +314,7 @@ void WykonajWyksiegowania24d(TCommand* polecenie, const QDate& dzien)
                                                "\n\nCzy cofnąć miesiąc aktualny na ")
                               + MiesiacRok(m) + QStringLiteral(" teraz ?");
         if (PokazKomunikat(tekst, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_YESNO) == IDYES) {
-            if (WykonajOperacje24dWMiesiacu)
-                WykonajOperacje24dWMiesiacu(m);
-            else
-                PokazNiedostepnaFunkcje();
+            UslugiPowiadomien.WykonajOperacje24dWMiesiacu.wywolaj(m);
         }
         return;
     }

@@ -3,4 +3,5 @@ list(APPEND qx_book_sources
   services/registration.cpp
   services/entry_services.cpp
   services/dependencies.cpp
+  services/asset_services.cpp
 )

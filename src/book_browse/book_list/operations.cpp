@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse/book_list/operations.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "book/art24d/art24d_state.h"
 #include "book/services/dependencies.h"
 #include "core/common/formatter.h"
@@ -358,7 +358,7 @@ void UsunZapisyKsiegi(Connection& c, int idFirmy, const QList<int>& ids)
         c.exec(QStringLiteral("delete from RV_ZAPIS where ID in ") + miejsca, Params(w));
     });
     for (const QDate& d : odpisy)
-        qx::assets::CofnijAmortyzacjeMiesiaca(c, idFirmy, true, d);
+        qx::book::CofnijAmortyzacjeMiesiaca(c, idFirmy, true, d);
     t.commit();
 }
 

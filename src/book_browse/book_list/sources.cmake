@@ -18,4 +18,4 @@ list(APPEND qx_book_browse_sources
 list(APPEND qx_book_browse_sources
   book_list/operations.cpp
 )
-list(APPEND qx_book_browse_private_libs qx_assets qx_progress qx_history qx_settings)
+list(APPEND qx_book_browse_private_libs qx_progress qx_history qx_settings)

@@ -4,4 +4,4 @@ list(APPEND qx_book_browse_sources
   inventory/registration.cpp
   inventory/inventory.cpp
 )
-list(APPEND qx_book_browse_private_libs qx_lookups qx_owners)
+list(APPEND qx_book_browse_private_libs qx_lookups)

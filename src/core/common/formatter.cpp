@@ -138,6 +138,16 @@ QString FormatujLiczbe(double value, int decimals)
     return groupPlain(QString::number(rounded, 'f', decimals));
 }
 
+QString TekstProcentu(Currency procent)
+{
+    QString t = procent.toPlainString();
+    while (t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    return t;
+}
+
 std::optional<Currency> ParsujKwote(QStringView text)
 {
     return Currency::parse(normalise(text));

@@ -46,6 +46,38 @@ QString UtnijTekst(const QString& text, qsizetype width)
     return end == text.size() ? text : text.left(end);
 }
 
+qsizetype PierwszyNiedozwolonyWXml(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c == 0xFFFE
+            || c == 0xFFFF)
+            return i;
+    }
+    return -1;
+}
+
+QString ZnakNa(QStringView text, qsizetype i)
+{
+    if (i < 0 || i >= text.size())
+        return {};
+    const bool para = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    return text.mid(i, para ? 2 : 1).toString();
+}
+
+QString KodZnaku(QStringView text, qsizetype i)
+{
+    const QString z = ZnakNa(text, i);
+    if (z.isEmpty())
+        return {};
+    const char32_t kod = z.size() == 2 ? QChar::surrogateToUcs4(z[0], z[1]) : z[0].unicode();
+    return QStringLiteral("U+%1").arg(quint32(kod), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 static unsigned bitOf(int n)
 {
     if (n < 0 || n > 31)

@@ -2,6 +2,7 @@
 // Life of the data module, its connections and folders.
 #include "core/data/data_module.h"
 #include "core/data/scoped.h"
+#include "core/common/run_folder.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "platform/db/procedures.h"
@@ -123,13 +124,14 @@ QString TDataM::ProgramDir()
 
 QString TDataM::TempDir()
 {
-    if (!tempDir_) {
-        tempDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath()
-                                                   + QStringLiteral("/qxpelto-XXXXXX"));
-        if (!tempDir_->isValid())
-            throw std::runtime_error("cannot create the private temporary folder");
-    }
-    return tempDir_->path() + u'/';
+    return TempFolder().sciezka();
+}
+
+TFolderTymczasowyPrzebiegu& TDataM::TempFolder()
+{
+    if (!tempDir_)
+        tempDir_ = std::make_unique<TFolderTymczasowyPrzebiegu>();
+    return *tempDir_;
 }
 
 QString TDataM::MyDocumentsDir()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// RV_UpdateHistory and the schema steps the history needs.
+// RV_UpdateHistory.
 #include "core/history/history.h"
 #include "core/common/text_helpers.h"
 #include "core/rights/main_window_services.h"
@@ -7,7 +7,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "schema/schema.h"
 #include <QDateTime>
 
 namespace qx {
@@ -72,15 +71,5 @@ void registerHistoryProcedures()
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_UpdateHistory"), RV_UpdateHistory);
 }
 
-void registerHistorySchemaSteps()
-{
-    auto& registry = qx::schema::StepRegistry::instance();
-    for (const auto& step : registry.steps())
-        if (step.number == 110)
-            return;
-    registry.add({110, QStringLiteral("Identyfikatory wpisów historii nadaje baza"), {},
-                  QStringLiteral(":/qx/schema/session/0110_history_ids.sqlite.sql"),
-                  QStringLiteral(":/qx/schema/session/0110_history_ids.pg.sql"), {}});
-}
 
 } // namespace qx

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The procedures over the yearly histories of firms and owners, and the
-// look-up tables' schema steps.
+// The procedures over the yearly histories of firms and owners.
 #include "core/lookups/activity_procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "schema/schema.h"
 #include <QDate>
 #include <algorithm>
 #include <utility>
@@ -164,17 +162,5 @@ void registerLookupProcedures()
     registry.add(QStringLiteral("RV_CzyZmianaDzialalnosci"), RV_CzyZmianaDzialalnosci);
 }
 
-void registerLookupSchemaSteps()
-{
-    auto& registry = qx::schema::StepRegistry::instance();
-    for (const auto& step : registry.steps())
-        if (step.number == 120)
-            return;
-    registry.add({120, QStringLiteral("Historia działalności, adresy i rachunki"),
-                  QStringLiteral(":/qx/schema/session/0120_lookup_tables.sql"), {}, {}, {}});
-    registry.add({121, QStringLiteral("Identyfikatory adresów i rachunków nadaje baza"), {},
-                  QStringLiteral(":/qx/schema/session/0121_lookup_ids.sqlite.sql"),
-                  QStringLiteral(":/qx/schema/session/0121_lookup_ids.pg.sql"), {}});
-}
 
 } // namespace qx

@@ -40,6 +40,7 @@ const QStringList NazwyTypowVAT = {
 };
 
 const QString ProgramTitle = QStringLiteral("QX-PeLtO dla Windows");
+const QString NazwaProgramu = QStringLiteral("QX-PeLtO");
 const QString ProgramVersion = QStringLiteral("8.00.0");
 const QString KodProgramu = QStringLiteral("19");
 const QString NazwaPlikuUstawien = QStringLiteral("pelto.ini");

@@ -26,7 +26,7 @@ constexpr int kOwnSessionPauseMs = 100;
 QString installHint()
 {
     return QStringLiteral("W celu zainstalowania nowej bazy danych uruchom \"Administratora programu ")
-           + ProgramTitle + QStringLiteral("\".");
+           + NazwaProgramu + QStringLiteral("\".");
 }
 
 QString serverNotFound()

@@ -5,7 +5,7 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/session_start/session_start.h"
-#include "platform/login/login_provider.h"
+#include "core/login/login_provider.h"
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// RV_UstawStatusObiektu, RV_UsunStatusObiektu and the schema steps behind them.
+// RV_UstawStatusObiektu and RV_UsunStatusObiektu.
 #include "core/status/status.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
-#include "schema/schema.h"
 #include <QHash>
 
 namespace qx {
@@ -73,16 +72,5 @@ void registerStatusProcedures()
     registry.add(QStringLiteral("RV_UsunStatusObiektu"), RV_UsunStatusObiektu);
 }
 
-void registerStatusSchemaSteps()
-{
-    auto& registry = qx::schema::StepRegistry::instance();
-    for (const auto& step : registry.steps())
-        if (step.number == 140)
-            return;
-    registry.add({140, QStringLiteral("Komunikaty statusu obiektów"),
-                  QStringLiteral(":/qx/schema/session/0140_status_messages.sql"), {}, {}, {}});
-    registry.add({141, QStringLiteral("Słownik komunikatów statusu obiektów"),
-                  QStringLiteral(":/qx/schema/session/0141_status_messages_seed.sql"), {}, {}, {}});
-}
 
 } // namespace qx

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/date_question.h"
+#include "core/common/formatter.h"
 #include "core/session/session_records.h"
 #include "declarations/declaration_services.h"
 #include <QDateEdit>
@@ -18,7 +19,7 @@ QDateEdit* pole(QWidget* rodzic)
 {
     auto* d = new QDateEdit(rodzic);
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setDisplayFormat(FormatPolaDaty);
     d->setMinimumDate(QDate(1900, 1, 1));
     return d;
 }

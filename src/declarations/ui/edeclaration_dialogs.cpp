@@ -6,7 +6,7 @@
 #include "declarations/edeclaration_reports.h"
 #include "declarations/edeclaration_signing.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -17,6 +17,10 @@
 #include "declarations_ui/details_list.h"
 #include "declarations_ui/gateway_check.h"
 #include "core/data/data_module.h"
+#include "core/session/session_records.h"
+#include "declarations/declarations_list.h"
+#include "framework/browser/record_operations.h"
+#include "payroll_ui/yearly_settlement_window.h"
 #include "core/ui/application_exception.h"
 #include "declarations/edeclaration_schemas.h"
 #include "firms/configuration.h"
@@ -47,6 +51,15 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
     registerEDeclarationsList(registry);
     registerDetailsLists(registry);
     UslugiKontekstu.PrzygotujWzorceEDeklaracji.wypelnij(QStringLiteral("declarations_ui"), [] { przygotujWzorce(false); });
+    // The declarations of the employees' yearly settlement.
+    auto& pracownika = payroll_ui::UslugiDeklaracjiPracownika;
+    pracownika.OtworzDeklaracje.wypelnij(QStringLiteral("declarations_ui"), OtworzDeklaracje);
+    pracownika.UruchomFormularzDeklaracji.wypelnij(QStringLiteral("declarations_ui"), UruchomFormularzDeklaracji);
+    pracownika.UsunDeklaracje.wypelnij(QStringLiteral("declarations_ui"), [](ISiatkaZaznaczonych& siatka, ListaRekordow& lista,
+                                                                          int id) {
+        if (SprawdzUsuwanieDeklaracji(DataM->EditConnection.Physical(), {id}, siatka, AktualnaFirma.Id))
+            DeleteRecord(*DataM, declarations::TypListyDeklaracjiPracownikow, &lista, &DataM->EditCommand);
+    });
     firms::UslugiKonfiguracji.PrzygotujWzorceEDeklaracji = przygotujWzorce;
     ZarejestrujFunkcjeMenu(QStringLiteral("mEdeklaracje"), [](int) { OtworzListeEDeklaracji(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("SprawdzSerwerMF"), [](int) { PokazSprawdzenieSerweraMF(nullptr); });

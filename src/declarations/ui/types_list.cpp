@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations_ui/types_list.h"
+#include "core/common/formatter.h"
 #include "core/data/query.h"
 #include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
@@ -41,7 +42,7 @@ TFListaTypowDeklaracji::TFListaTypowDeklaracji(QWidget* owner) : QDialog(owner)
     Label1 = new QLabel(QStringLiteral("Dokumenty za miesiąc"), this);
     dtMiesiacDokumentow = new QDateEdit(this);
     dtMiesiacDokumentow->setCalendarPopup(true);
-    dtMiesiacDokumentow->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtMiesiacDokumentow->setDisplayFormat(FormatPolaDaty);
     const QDate dzien = RodzajKontekstu() == KontekstProgramu || !AktualnyMiesiac.isValid() ? QDate::currentDate()
                                                                                              : AktualnyMiesiac;
     dtMiesiacDokumentow->setDate(QDate(dzien.year(), dzien.month(), 1));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionaries_ui/address_card.h"
+#include "core/common/formatter.h"
 #include "core/common/validators.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -18,7 +19,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -120,7 +121,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     dtDataOd = new QDateEdit(tbsDaneGlowne);
     dtDataOd->setObjectName(QStringLiteral("dtDataOd"));
     dtDataOd->setCalendarPopup(true);
-    dtDataOd->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtDataOd->setDisplayFormat(FormatPolaDaty);
     daty->addWidget(dtDataOd);
     BPoczatekRoku = new QPushButton(QStringLiteral("< Początek roku"), tbsDaneGlowne);
     BPoczatekRoku->setObjectName(QStringLiteral("BPoczatekRoku"));
@@ -130,7 +131,7 @@ TFAdres::TFAdres(QWidget* owner, int typ)
     dtDataDo = new QDateEdit(tbsDaneGlowne);
     dtDataDo->setObjectName(QStringLiteral("dtDataDo"));
     dtDataDo->setCalendarPopup(true);
-    dtDataDo->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtDataDo->setDisplayFormat(FormatPolaDaty);
     daty->addWidget(dtDataDo);
     daty->addStretch(1);
     dane->addLayout(daty);

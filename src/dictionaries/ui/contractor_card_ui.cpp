@@ -27,9 +27,9 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

@@ -23,7 +23,7 @@
 #include "framework/parameter_list.h"
 #include "framework/xml/tree_xml_load.h"
 #include "platform/db/connection.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QEvent>

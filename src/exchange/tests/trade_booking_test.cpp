@@ -143,5 +143,38 @@ TEST(TradeBooking, MarginMethodTwoBooksSalesLessVat)
     EXPECT_EQ(druga.Wartosc[0], zl("127.00"));
 }
 
+TEST(TradeBooking, DataThatCannotBeBookedIsNamed)
+{
+    const auto zDatami = [](std::initializer_list<std::pair<const char*, QVariant>> pola) {
+        TWierszDokumentu d = dokument({{"numer", "FV/7"}, {"data_wystawienia", QDate(2024, 3, 15)}});
+        for (const auto& [k, v] : pola)
+            d.insert(QString::fromLatin1(k), v);
+        return d;
+    };
+    const QString przed = QStringLiteral("Dokument nr 'FV/7' nie został zaimportowany: ");
+    struct {
+        TWierszDokumentu d;
+        QString blad;
+    } przypadki[] = {
+        {zDatami({}), QString()},
+        // Empty amounts count 0; a receipt date before 1900 gives way to
+        // the sale date.
+        {zDatami({{"n23", ""}, {"v23", QVariant()}, {"data_wplywu", QDate(1899, 12, 31)}}), QString()},
+        {zDatami({{"n23", "12,5x"}}), przed + QStringLiteral("kwota '12,5x' w polu n23 nie jest liczbą.")},
+        {zDatami({{"wartosc_brutto", "1e5"}}), przed + QStringLiteral("kwota '1e5' w polu wartosc_brutto nie jest liczbą.")},
+        // Beyond every amount the program holds.
+        {zDatami({{"wartosc_netto", "99999999999999999999999"}}),
+         przed + QStringLiteral("kwota '99999999999999999999999' w polu wartosc_netto nie jest liczbą.")},
+        {zDatami({{"data_wystawienia", QVariant()}}), przed + QStringLiteral("brak daty w polu data_wystawienia.")},
+        {zDatami({{"data_sprzedazy", QStringLiteral("2024-02-30")}}),
+         przed + QStringLiteral("data '2024-02-30' w polu data_sprzedazy nie jest poprawna.")},
+        {zDatami({{"data_platnosci", QDate(1527, 3, 15)}}),
+         przed + QStringLiteral("data 1527-03-15 w polu data_platnosci jest wcześniejsza niż 1900-01-01.")},
+        {zDatami({{"data_platnosci", QVariant()}}), QString()},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(BladDanychDokumentu(p.d), p.blad) << p.blad.toStdString();
+}
+
 } // namespace
 } // namespace qx::exchange

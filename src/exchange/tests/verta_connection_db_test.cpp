@@ -2,6 +2,7 @@
 #include "exchange/verta_connection.h"
 #include "platform/db/connection.h"
 #include "support/test_database.h"
+#include "warehouse_tables.h"
 #include <gtest/gtest.h>
 
 namespace qx::test {
@@ -73,6 +74,15 @@ TEST_P(VertaConnectionDbTest, StructureVersionIsAnExactDecimalAndTheFirmMustBeSe
               QStringLiteral("Ta baza danych posiada struktury programu QX-Verta dla Windows w wersji 6.09.0 !\n"
                              " Musisz ją zaktualizować do wersji minimum 6.10.1 !"));
     wersja(QStringLiteral("6.10.1"), QStringLiteral("8.61"));
+    // The version row alone: the warehouse's tables are missing.
+    EXPECT_EQ(SprawdzBazeIFirme(polaczenie_, 7),
+              QStringLiteral("W tej bazie danych brak tabel programu QX-Verta: dokument_handlowy, kontrahent, "
+                             "typ_dokumentu_handlowego, magazyn, pozycja_dokumentu_magazynowego, artykul, "
+                             "inter_dokh_vat_v, wartosc_zakupu_dokumentu_handlowego, b1_pozycja !"));
+    TabeleMagazynu([this](const QString& sql) { exec(sql); });
+    EXPECT_EQ(SprawdzBazeIFirme(polaczenie_, 7),
+              QStringLiteral("W tej bazie danych brak tabel programu QX-Verta: kontrahent !"));
+    exec(QString::fromLatin1(TabelaKontrahentowMagazynu));
     EXPECT_EQ(SprawdzBazeIFirme(polaczenie_, 7), QString());
     EXPECT_EQ(SprawdzBazeIFirme(polaczenie_, 8),
               QStringLiteral("Ta firma nie jest obsługiwana przez program QX-Verta dla Windows !"));

@@ -3,14 +3,18 @@
 #include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
-#include "core/messages/hooks.h"
+#include "core/messages/message_box_flags.h"
+#include "core/messages/messages.h"
 #include "core/session/session_records.h"
+#include "core/ui/application_exception.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qx::exchange_ui {
 
@@ -29,6 +33,18 @@ QTreeWidgetItem* wezel(QTreeWidgetItem* rodzic, const QString& opis)
     auto* w = new QTreeWidgetItem(rodzic, {opis});
     w->setData(Kwota, RolaKwoty, QVariant::fromValue(qlonglong(0)));
     return w;
+}
+
+// A document number: the prefix and the time as "mmdd_sszzz" (month, day,
+// seconds, milliseconds).
+QString numer(const char* przedrostek, const QDateTime& czas)
+{
+    return QString::fromLatin1(przedrostek) + czas.toString(QStringLiteral("MMdd_sszzz"));
+}
+
+bool zaksiegowana(const QTreeWidgetItem* w)
+{
+    return !w->text(Operacja).isEmpty();
 }
 
 } // namespace
@@ -59,6 +75,67 @@ void TFrImportRulen::sumuj(QTreeWidgetItem* w)
     }
     w->setText(Kwota, kwota(Currency::fromRaw(w->data(Kwota, RolaKwoty).toLongLong())));
     w->setTextAlignment(Kwota, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QList<QTreeWidgetItem*> TFrImportRulen::Zaznaczone() const
+{
+    QList<QTreeWidgetItem*> w;
+    for (QTreeWidgetItemIterator it(Drzewo); *it; ++it)
+        if ((*it)->data(Opis, Qt::UserRole).isValid() && (*it)->checkState(DoZaksiegowania) == Qt::Checked)
+            w << *it;
+    return w;
+}
+
+void TFrImportRulen::Ksieguj(const QString& operacja, const char* przedrostek, bool jedenDowod)
+{
+    const QDateTime czas = QDateTime::currentDateTime();
+    int i = 0;
+    for (QTreeWidgetItem* w : Zaznaczone()) {
+        if (zaksiegowana(w))
+            continue;
+        w->setText(Operacja, operacja);
+        // One number per item: each a millisecond after the one before.
+        w->setText(NrDokumentu, numer(przedrostek, jedenDowod ? czas : czas.addMSecs(i++)));
+    }
+}
+
+void TFrImportRulen::DoBufora()
+{
+    Ksieguj(QStringLiteral("Do bufora księgi"), "DK ", false);
+}
+
+void TFrImportRulen::ZaksiegujDW()
+{
+    const QList<QTreeWidgetItem*> z = Zaznaczone();
+    if (std::none_of(z.cbegin(), z.cend(), [](const QTreeWidgetItem* w) { return !zaksiegowana(w); })) {
+        PokazKomunikat(QStringLiteral("Brak zapisów do zaksięgowania przez dowód wewnętrznych"),
+                       QStringLiteral("Informacja"), MB_ICONINFORMATION);
+        return;
+    }
+    Ksieguj(QStringLiteral("Zaksięguj DW"), "DW ", true);
+}
+
+void TFrImportRulen::ZaksiegujIndywidualnie()
+{
+    Ksieguj(QStringLiteral("Zaks. indyw."), "DK ", false);
+}
+
+void TFrImportRulen::Wyksieguj()
+{
+    QStringList lista;
+    QList<QTreeWidgetItem*> doWyksiegowania;
+    for (QTreeWidgetItem* w : Zaznaczone())
+        if (zaksiegowana(w)) {
+            lista << w->text(Opis) + QStringLiteral(" - ") + w->text(NrDokumentu);
+            doWyksiegowania << w;
+        }
+    if (doWyksiegowania.isEmpty())
+        return;
+    PokazKomunikat(QStringLiteral("Lista do wyksięgowania : \n\r") + lista.join(u'\n'), QStringLiteral("Informacja"),
+                   MB_ICONINFORMATION);
+    for (QTreeWidgetItem* w : doWyksiegowania)
+        for (int k : {Operacja, NrDokumentu, NrZapisu})
+            w->setText(k, QString());
 }
 
 void TFrImportRulen::Wypelnij(const QString& firma, const exchange::TDrzewoImportuRulena& drzewo)
@@ -95,17 +172,17 @@ TFImportDokumentowZRulena::TFImportDokumentowZRulena(QWidget* owner) : TFFormatk
     FrImportRulen = new TFrImportRulen(Klient);
     u->addWidget(FrImportRulen, 1);
     auto* przyciski = new QHBoxLayout;
-    const auto przycisk = [&](const char* tekst) {
+    const auto przycisk = [&](const char* tekst, void (TFrImportRulen::*operacja)()) {
         auto* b = new QPushButton(QString::fromUtf8(tekst), Klient);
-        // What the operations write in the book is not settled yet.
-        connect(b, &QPushButton::clicked, this, [] { PokazNiedostepnaFunkcje(); });
+        connect(b, &QPushButton::clicked, this,
+                [this, operacja] { WykonajZKomunikatem([this, operacja] { (FrImportRulen->*operacja)(); }); });
         przyciski->addWidget(b);
         return b;
     };
-    BDoBufora = przycisk("Do bufora księgi");
-    BZaksiegujDW = przycisk("Zaksięguj DW");
-    BWyksieguj = przycisk("Wyksięguj ");
-    BZaksiegujIndywidualnie = przycisk("Zaks. indyw.");
+    BDoBufora = przycisk("Do bufora księgi", &TFrImportRulen::DoBufora);
+    BZaksiegujDW = przycisk("Zaksięguj DW", &TFrImportRulen::ZaksiegujDW);
+    BWyksieguj = przycisk("Wyksięguj ", &TFrImportRulen::Wyksieguj);
+    BZaksiegujIndywidualnie = przycisk("Zaks. indyw.", &TFrImportRulen::ZaksiegujIndywidualnie);
     przyciski->addStretch();
     u->addLayout(przyciski);
     exchange::TDrzewoImportuRulena drzewo;

@@ -182,6 +182,16 @@ public:
         for (QAction* a : {mDodaj, mPopraw, mUsun})
             a->setVisible(false);
         ustawPrzyciski();
+        // A double-click books the document, as "&Importuj dokument" does;
+        // the hidden "&Popraw" has no form for this list.
+        disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, &TFBrowser::DBGridDblClick);
+        connect(DBGrid, &QAbstractItemView::doubleClicked, this, [this] {
+            if (BImportujJeden->isEnabled())
+                BImportujJeden->click();
+        });
+        connect(DBGrid, &TQXDBGrid::HaveRows, this, [this] { wlaczImport(true); });
+        connect(DBGrid, &TQXDBGrid::DontHaveRows, this, [this] { wlaczImport(false); });
+        wlaczImport(DBGrid->Model() && DBGrid->Model()->rowCount() > 0);
     }
 
 private:
@@ -207,6 +217,12 @@ private:
                 [this] { WykonajZKomunikatem([this] { BKonfiguracjaClick(); }); });
     }
 
+    void wlaczImport(bool wiersze)
+    {
+        BImportujJeden->setEnabled(wiersze);
+        BImportujWidok->setEnabled(wiersze);
+    }
+
     bool ryczalt() const { return RodzajEwidencji(AktualnaFirma.Id, 0) == 3; }
 
     int SprawdzKonfiguracjeOkna()
@@ -217,8 +233,9 @@ private:
         return SprawdzKonfiguracje(konfiguracja_, ryczalt(), AktualnaFirma.PlatnikVAT);
     }
 
-    // "Importuj dokument": the marked documents, or the current one when
-    // none is marked; "Importuj widok": every document of the list.
+    // "Importuj dokument": the current document; "Importuj widok": the
+    // marked documents, once the user confirms them, or the whole list when
+    // none is marked.
     void BImportujClick(bool widok)
     {
         switch (SprawdzKonfiguracjeOkna()) {
@@ -243,10 +260,16 @@ private:
         u.OperacjeBezposrednie = AktualnyUzytkownik.OperacjeBezposrednie;
         u.EdycjaZablokowanych = edycjaZablokowanych_;
         BrowseModel* m = DBGrid->Model();
-        const QSet<qint64> zaznaczone = m ? m->MarkedIds() : QSet<qint64>();
+        const QSet<qint64> zaznaczone = widok && m ? m->MarkedIds() : QSet<qint64>();
         const std::optional<qint64> biezacy = DBGrid->CurrentId();
-        const int tryb = widok ? 3 : (zaznaczone.isEmpty() ? 1 : 2);
+        const int tryb = !widok ? 1 : (zaznaczone.isEmpty() ? 3 : 2);
         if (tryb == 1 && !biezacy)
+            return;
+        if (tryb == 2
+            && PokazKomunikat(QStringLiteral("Zaznaczono dokumentów :") + QString::number(zaznaczone.size())
+                                  + QStringLiteral("\nCzy chcesz dokonać ich importu ?"),
+                              QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION)
+                   != IDYES)
             return;
         QList<int> lista;
         for (qint64 id : zaznaczone)

@@ -6,7 +6,7 @@
 #include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
 #include "finance/payees.h"
-#include "owners/firm_shareholder.h"
+#include "core/lookups/firm_shareholder.h"
 #include "platform/db/error.h"
 #include "support/program_database.h"
 #include <QElapsedTimer>
@@ -302,8 +302,8 @@ TEST_P(FinancialDocumentsDbTest, AccountTextsAndTheFirmsShareholder)
                         "(3, 3, '2025-01-01')"));
     exec(QStringLiteral("insert into RV_UDZIALY (ID, ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (1, 1, 8, 100), "
                         "(2, 2, 7, 100), (3, 3, 8, 100)"));
-    EXPECT_EQ(qx::owners::PobierzUdzialowcaFirmy(edit(), 3, QDate(2024, 6, 1)), 7);
-    EXPECT_EQ(qx::owners::PobierzUdzialowcaFirmy(edit(), 3, QDate(2022, 6, 1)), 0);
+    EXPECT_EQ(qx::PobierzUdzialowcaFirmy(edit(), 3, QDate(2024, 6, 1)), 7);
+    EXPECT_EQ(qx::PobierzUdzialowcaFirmy(edit(), 3, QDate(2022, 6, 1)), 0);
     EXPECT_EQ(NipDlaSymbolu(edit(), QStringLiteral("PIT5L"), 3, QDate(2024, 6, 1)), QStringLiteral("1234567890"));
     EXPECT_EQ(NipDlaSymbolu(edit(), QStringLiteral("VAT7"), 3, QDate(2024, 6, 1)), QStringLiteral("5555555555"));
 }
@@ -339,6 +339,11 @@ TEST_P(FinancialDocumentsDbTest, TheDefaultTaxOfficeByTheModeWordAndTheFirmsSeat
     EXPECT_TRUE(w.Znaleziony);
     EXPECT_EQ(w.Nazwa, QStringLiteral("Nowak Jan Maria"));
     EXPECT_FALSE(WczytajPlatnika(edit(), QStringLiteral("K"), 99, dzien).Znaleziony);
+    // An employee by the surname and both first names, the second when given.
+    exec(QStringLiteral("insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1, IMIE_2) "
+                        "values (9, 3, 'Kowal', 'Anna', 'Zofia'), (10, 3, 'Lis', 'Ewa', NULL)"));
+    EXPECT_EQ(WczytajPlatnika(edit(), QStringLiteral("P"), 9, dzien).Nazwa, QStringLiteral("Kowal Anna Zofia"));
+    EXPECT_EQ(WczytajPlatnika(edit(), QStringLiteral("P"), 10, dzien).Nazwa, QStringLiteral("Lis Ewa"));
 }
 
 TEST_P(FinancialDocumentsDbTest, TwoSessionsSettlingOneEntryNeverOverSettle)

@@ -209,6 +209,8 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     BWybierz->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     BUsun = new QPushButton(QStringLiteral("&Usun"), TabRozrachunki);
     BUsun->setObjectName(QStringLiteral("BUsun"));
+    // Del deletes the settlement row (an edit box takes its own Del first).
+    BUsun->setShortcut(QKeySequence(Qt::Key_Delete));
     BUstaw = new QPushButton(QStringLiteral("Ustaw sume jako kwote operacji"), TabRozrachunki);
     BUstaw->setObjectName(QStringLiteral("BUstaw"));
     dol->addWidget(BWybierz);
@@ -725,7 +727,12 @@ void TFDokumentFinansowy::BDrukujClick()
     d.Tytulem = ETytulem->text();
     d.TypPlatnika = typPlatnika_;
     d.Data = EData->date();
-    d.CiagPodatkowy = ZbudujCiagPodatkowy().trimmed();
+    // Only the trailing blanks go: an empty NIP's leading ones keep every
+    // field in its box.
+    QString ciag = ZbudujCiagPodatkowy();
+    while (ciag.endsWith(u' '))
+        ciag.chop(1);
+    d.CiagPodatkowy = ciag;
     DrukujZFormularza(d, {nazwaFirmy_, adresFirmy_, ERachunek->text()}, lista_.Pozycja, this);
 }
 

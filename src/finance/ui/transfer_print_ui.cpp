@@ -10,7 +10,7 @@
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
 #include "framework/controls/line_splitter.h"
-#include "framework/results/printer_choice.h"
+#include "reports/results/printer_choice.h"
 #include "platform/db/connection.h"
 #include "reports/drukowanie.h"
 #include "reports/print_report.h"

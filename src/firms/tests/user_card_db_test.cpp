@@ -4,7 +4,7 @@
 #include "core/history/sql_recording.h"
 #include "core/messages/emess_out.h"
 #include "firms/user_card.h"
-#include "platform/login/user_accounts.h"
+#include "core/login/user_accounts.h"
 #include "rights_fixture.h"
 
 namespace qx::test {

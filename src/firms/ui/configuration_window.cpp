@@ -178,6 +178,9 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     cbIkonyListy = pole(v[0], "Widoczne ikony na liscie wątków");
     cbNumerujRecznie = pole(v[0], "Pokazuj pole edycji numeru zapisu w KPiR, ewidencjach i rejestrze VAT");
     cbManifest = pole(v[0], "Zastosuj manifest XP");
+    // A look of another system's windows: nothing here follows it, so the box
+    // is not shown; what it stores stays as it was.
+    cbManifest->setVisible(false);
     cbTapeta = pole(v[0], "Pokaż tapetę aplikacji przy następnym uruchomieniu programu");
     cbPulpit = pole(v[0], "Uruchom pulpit informacyjny na starcie");
     // 1

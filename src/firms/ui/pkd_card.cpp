@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firms_ui/pkd_card.h"
+#include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/dataset.h"
 #include "core/session/session_records.h"
@@ -35,7 +36,7 @@ TFPKD::TFPKD(QWidget* owner) : TFFormatkaEdit(owner)
     dtOdDnia = new QDateEdit(Klient);
     dtOdDnia->setObjectName(QStringLiteral("dtOdDnia"));
     dtOdDnia->setCalendarPopup(true);
-    dtOdDnia->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtOdDnia->setDisplayFormat(FormatPolaDaty);
     uklad->addRow(QStringLiteral("Od dnia"), dtOdDnia);
     auto* doDnia = new QHBoxLayout;
     cbDoDnia = new QCheckBox(QStringLiteral("Do dnia"), Klient);
@@ -43,7 +44,7 @@ TFPKD::TFPKD(QWidget* owner) : TFFormatkaEdit(owner)
     dtDoDnia = new QDateEdit(Klient);
     dtDoDnia->setObjectName(QStringLiteral("dtDoDnia"));
     dtDoDnia->setCalendarPopup(true);
-    dtDoDnia->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtDoDnia->setDisplayFormat(FormatPolaDaty);
     doDnia->addWidget(cbDoDnia);
     doDnia->addWidget(dtDoDnia, 1);
     uklad->addRow(doDnia);

@@ -12,7 +12,7 @@
 #include "firms/users_groups.h"
 #include "framework/browser/document_history.h"
 #include "framework/browser/record_operations.h"
-#include "platform/login/user_accounts.h"
+#include "core/login/user_accounts.h"
 #include "shell/menu/menu_commands.h"
 #include "firms_ui/users_lists.h"
 

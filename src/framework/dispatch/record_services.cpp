@@ -2,7 +2,6 @@
 #include "framework/dispatch/record_services.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
-#include "core/lookups/activity_procedures.h"
 #include "core/messages/messages.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/ini_options.h"
@@ -12,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "schema/schema.h"
+#include "schema/session_steps.h"
 #include <QObject>
 #include <mutex>
 #include <stdexcept>
@@ -96,7 +96,7 @@ void registerDispatchSchemaSteps()
     std::call_once(once, [] {
         // The cards' tables come with the look-ups, the internal documents'
         // with the record operations.
-        registerLookupSchemaSteps();
+        qx::schema::registerLookupSchemaSteps();
         registerBrowserSchemaSteps();
         qx::schema::StepRegistry::instance().add(
             {230, QStringLiteral("Wiersze zastępcze kartotek wspólnych, księgowanie dowodów wewnętrznych"),

@@ -26,6 +26,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <sys/stat.h>
 
 namespace qx {
 
@@ -265,6 +266,19 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
         throw std::logic_error("Lista nie ma zbioru danych do eksportu");
 
     PlikEksportu out(fileName, format == 1 ? Cp1250Unmapped::XmlReference : Cp1250Unmapped::Question);
+    // A refused row, a failed write or a stop leaves no file behind (the
+    // writer may still hold it: the name goes, the writer ends with out);
+    // only a plain file goes, never a device or a link named for the export.
+    struct Usun {
+        const QString& nazwa;
+        bool gotowe = false;
+        ~Usun()
+        {
+            struct stat st {};
+            if (!gotowe && ::lstat(QFile::encodeName(nazwa).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                QFile::remove(nazwa);
+        }
+    } usun{fileName};
 
     SeparatoryCsv separatory;
     if (format == 0) {
@@ -294,7 +308,7 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
     const bool whole = StreamRows(
         source->ReadingConnection(), source->GetSQL(true), source->Params(),
         [&](const QVariantList& values) {
-            lines.Append(pending, values);
+            lines.Append(pending, values, wierszy + 1);
             pending.append(u"\r\n");
             ++wierszy;
             if (pending.size() >= (1 << 16))
@@ -306,15 +320,13 @@ bool exportRows(TQXDBGrid& grid, const QString& fileName, int format, const Post
             out.flush();
             return postep && postep(wierszy);
         });
-    if (!whole) {
-        out.close();
-        QFile::remove(fileName);
+    if (!whole)
         return false;
-    }
     writePending();
     if (format == 1)
         out.line(u"</ROOT>");
     out.close();
+    usun.gotowe = true;
     return true;
 }
 

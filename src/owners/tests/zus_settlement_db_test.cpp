@@ -334,7 +334,7 @@ TEST_P(ZusSettlement, SettlementDocumentOfTheExample)
                                    "        </III>\n"
                                    "    </ZUSRCA>\n"
                                    "</KEDU>\n")
-                                   .arg(ProgramTitle, KodProgramu, ProgramVersion);
+                                   .arg(NazwaProgramu, KodProgramu, ProgramVersion);
     EXPECT_EQ(tekst, oczekiwany);
     TRozliczenieZUS r{{}, {}, QStringLiteral("Zeta"), {}, {}, QDate(2015, 3, 1), {}, {}};
     EXPECT_TRUE(TekstKEDURozliczenia(r, QStringLiteral("urn:test:kedu"))

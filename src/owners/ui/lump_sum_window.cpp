@@ -16,7 +16,7 @@
 #include "framework/browser/browser.h"
 #include "framework/browser/record_operations.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "owners/income_by_months.h"
 #include "owners/lump_sum_advance.h"
 #include "shell/context/working_period.h"

@@ -7,7 +7,7 @@
 #include "core/settings/ini_options.h"
 #include "finance/financial_documents.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include <QTextEdit>

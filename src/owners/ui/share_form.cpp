@@ -91,7 +91,7 @@ void TFUdzial::PrepareForm(bool)
         UstawIdObiektu(Rekord->FieldByName(QStringLiteral("ID")).AsInteger());
         idRemanentu_ = Rekord->FieldByName(QStringLiteral("ID_REMANENTU")).AsInteger();
         const auto p = Currency::parse(Rekord->FieldByName(QStringLiteral("PROCENT")).AsString());
-        EProcent->setText(owners::TekstProcentu(p ? *p : Currency()));
+        EProcent->setText(TekstProcentu(p ? *p : Currency()));
         IdUdzialowca = Rekord->FieldByName(QStringLiteral("ID_UDZIALOWCA")).AsInteger();
         pokazUdzialowca(IdUdzialowca);
     } else {
@@ -101,7 +101,7 @@ void TFUdzial::PrepareForm(bool)
             EUdzialowiec->setText(Proponowany.Nazwa);
         idRemanentu_ = PobierzParametr(QStringLiteral("IdRemanentu")).toInt();
         EProcent->setText(
-            owners::TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));
+            TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));
     }
     LName->setText(AktualnaFirma.NazwaPelna);
     BUdzialowiec->setFocus();

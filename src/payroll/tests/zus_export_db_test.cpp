@@ -41,7 +41,7 @@ const char* const Wzorzec =
     "<KEDU wersja_schematu=\"1\">\n"
     "    <naglowek.KEDU>\n"
     "        <program>\n"
-    "            <producent>QX-PeLtO dla Windows</producent>\n"
+    "            <producent>QX-PeLtO</producent>\n"
     "            <symbol>19</symbol>\n"
     "            <wersja>8.00.0</wersja>\n"
     "        </program>\n"
@@ -137,6 +137,52 @@ TEST_P(ZusExportDbTest, ACharacterOutsideTheCodePageIsRefusedNamingTheEmployee)
         ADD_FAILURE() << "no refusal";
     } catch (const EMessOut& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("Jørgensen Jan"))) << e.message().toStdString();
+    }
+}
+
+// A character XML does not allow never vanishes from the file: refused,
+// naming the employee and the field. An emoji outside the code page is
+// shown whole, not half of its pair.
+TEST_P(ZusExportDbTest, ACharacterXmlDoesNotAllowOrAnEmojiIsRefusedWhole)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct {
+        QString nazwisko;
+        QString pesel;
+        QString komunikat;
+    } przypadki[] = {
+        {QStringLiteral("Ab") + QChar(0x01) + QStringLiteral("cd"), QStringLiteral("85040701458"),
+         QStringLiteral("Dane pracownika Ab?cd Jan zawierają w polu „nazwisko” znak U+0001, którego nie można zapisać w "
+                        "pliku zgłoszeń (XML).")},
+        {QStringLiteral("Nowak"), QStringLiteral("8504070145") + QChar(0x1F),
+         QStringLiteral("Dane pracownika Nowak Jan zawierają w polu „PESEL” znak U+001F, którego nie można zapisać w "
+                        "pliku zgłoszeń (XML).")},
+        {QStringLiteral("Nowak") + emoji, QStringLiteral("85040701458"),
+         QStringLiteral("Dane pracownika Nowak") + emoji
+             + QStringLiteral(" Jan zawierają znak „") + emoji
+             + QStringLiteral("”, którego nie można zapisać w pliku zgłoszeń (strona kodowa Windows-1250).")},
+    };
+    for (const auto& p : przypadki) {
+        exec(QStringLiteral("delete from RV_DANE_PRACOWNIKA"));
+        exec(QStringLiteral("delete from PRACOWNIK"));
+        pracownik(1, p.nazwisko, p.pesel, QDate(2024, 5, 2), QVariant(), QVariant());
+        try {
+            EksportujZgloszenieZUS(edit(), 3, QDate(2024, 5, 1), QDate(2024, 5, 7));
+            ADD_FAILURE() << "no refusal: " << p.komunikat.toStdString();
+        } catch (const EMessOut& e) {
+            EXPECT_EQ(e.message(), p.komunikat);
+        }
+    }
+    exec(QStringLiteral("delete from RV_DANE_PRACOWNIKA"));
+    exec(QStringLiteral("delete from PRACOWNIK"));
+    pracownik(1, QStringLiteral("Nowak"), QStringLiteral("85040701458"), QDate(2024, 5, 2), QVariant(), QVariant());
+    exec(QStringLiteral("update FIRMA set NAZWA = ? where ID_FIRMY = 3"), {QStringLiteral("Firma") + QChar(0x0B)});
+    try {
+        EksportujZgloszenieZUS(edit(), 3, QDate(2024, 5, 1), QDate(2024, 5, 7));
+        ADD_FAILURE() << "no refusal of the firm";
+    } catch (const EMessOut& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Dane firmy zawierają znak U+000B, którego nie można zapisać w pliku "
+                                              "zgłoszeń (XML)."));
     }
 }
 

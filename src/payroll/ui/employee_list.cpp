@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/command.h"
+#include "core/common/formatter.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -136,7 +137,7 @@ TFNotatkiPracownika::TFNotatkiPracownika(QWidget* owner) : TFFormatkaEdit(owner)
     EDataDo = new QDateEdit(Klient);
     for (QDateEdit* d : {EDataOd, EDataDo}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setDisplayFormat(FormatPolaDaty);
     }
     f->addRow(cbOdDnia, EDataOd);
     f->addRow(cbDoDnia, EDataDo);

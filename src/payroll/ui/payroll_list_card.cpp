@@ -20,7 +20,7 @@
 #include "framework/frames/browse_frame.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "payroll_ui/payroll_list_windows.h"
 #include "payroll_ui/payroll_transfers.h"
 #include "payroll_ui/rate_windows.h"

@@ -18,7 +18,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "payroll/payroll_lists.h"
 #include "payroll/payroll_summary.h"
 #include "payroll_ui/payroll_list_windows.h"

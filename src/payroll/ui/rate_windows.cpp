@@ -68,7 +68,7 @@ QDateEdit* PoleDaty(QWidget* rodzic)
 {
     auto* e = new QDateEdit(rodzic);
     e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    e->setDisplayFormat(FormatPolaDaty);
     return e;
 }
 

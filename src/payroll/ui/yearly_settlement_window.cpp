@@ -8,10 +8,6 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
-#include "declarations_ui/declaration_open.h"
-#include "declarations_ui/declaration_run.h"
-#include "declarations_ui/declarations_list_window.h"
-#include "declarations/declarations_list.h"
 #include "framework/browser/record_list.h"
 #include "framework/browser/record_steps.h"
 #include "dictionaries_ui/office_bank_lists.h"
@@ -26,6 +22,7 @@
 #include "payroll/contracts.h"
 #include "payroll/yearly_settlement.h"
 #include "payroll_ui/payroll_list_windows.h"
+#include "payroll_ui/yearly_settlement_window.h"
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
@@ -37,6 +34,8 @@
 #include <QTreeWidget>
 
 namespace qx::payroll_ui {
+
+TUslugiDeklaracjiPracownika UslugiDeklaracjiPracownika;
 
 int IDRozliczanegoPracownika = 0;
 
@@ -150,12 +149,7 @@ public:
     void WierszWyzej() override {}
 
     // Through the declarations' own checks and delete.
-    void usun()
-    {
-        if (declarations_ui::SprawdzUsuwanieDeklaracji(DataM->EditConnection.Physical(), {int(id_)}, *this,
-                                                       AktualnaFirma.Id))
-            DeleteRecord(*DataM, declarations::TypListyDeklaracjiPracownikow, this, &DataM->EditCommand);
-    }
+    void usun() { UslugiDeklaracjiPracownika.UsunDeklaracje.wywolaj(*this, *this, int(id_)); }
 
 private:
     qint64 id_;
@@ -570,7 +564,7 @@ void TFPracownikRozlicz::BUUpdateClick()
 int TFPracownikRozlicz::otworzStara(TQXButton* generuj, TQXButton* drukuj, int typ)
 {
     const auto [id, wzorzec] = deklaracjaPrzycisku(generuj, drukuj);
-    const int wynik = declarations_ui::OtworzDeklaracje(typ, id, wzorzec, idPracownika_, false);
+    const int wynik = UslugiDeklaracjiPracownika.OtworzDeklaracje.wywolaj(typ, id, wzorzec, idPracownika_, false);
     if (wynik != 0)
         OdswiezDeklaracje();
     return wynik;
@@ -611,7 +605,7 @@ void TFPracownikRozlicz::BPIT11Click(TQXButton* nadawca)
     const int typ = wybor.Tag.toInt();
     if (!SprawdzUprawnienie(payroll::PrawoDeklaracji(typ, QStringLiteral("Gener"))))
         return;
-    const int wynik = declarations_ui::OtworzDeklaracje(typ, id, wzorzec, idPracownika_, false);
+    const int wynik = UslugiDeklaracjiPracownika.OtworzDeklaracje.wywolaj(typ, id, wzorzec, idPracownika_, false);
     if (wynik == -1)
         return;
     OdswiezDeklaracje();
@@ -670,8 +664,8 @@ void TFPracownikRozlicz::BDeklUpdateClick()
     const auto id = DeklGrid->CurrentId();
     if (!id)
         return;
-    declarations_ui::OtworzDeklaracje(typ, int(*id), DeklGrid->FieldValue(QStringLiteral("ID_WZORCA")).toInt(), idPracownika_,
-                                      false);
+    UslugiDeklaracjiPracownika.OtworzDeklaracje.wywolaj(typ, int(*id), DeklGrid->FieldValue(QStringLiteral("ID_WZORCA")).toInt(),
+                                                        idPracownika_, false);
     DeklGrid->RefreshOnID(std::abs(*id));
 }
 
@@ -701,7 +695,8 @@ void TFPracownikRozlicz::BDeklDrukujClick()
         PrintReport(QStringLiteral("PIT11200501"), 1, parametryDeklaracji(qlonglong(*id)), false);
         return;
     }
-    declarations_ui::UruchomFormularzDeklaracji(typ, int(*id), wzorzec, idPracownika_, true, false, QString(), 1, QString());
+    UslugiDeklaracjiPracownika.UruchomFormularzDeklaracji.wywolaj(typ, int(*id), wzorzec, idPracownika_, true, false,
+                                                                  QString(), 1, QString());
 }
 
 void TFPracownikRozlicz::dodaj(TQXDBGrid* siatka, int typ)

@@ -5,8 +5,8 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "core/settings/ini_file.h"
-#include "framework/results/printer_choice.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/printer_choice.h"
+#include "reports/results/wyniki.h"
 #include "reports/mail.h"
 #include "reports/print_preview.h"
 #include "reports/report_pages.h"
@@ -167,7 +167,7 @@ TFDrukowanie::TFDrukowanie(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(BDoPliku, &QPushButton::clicked, this, [this] {
-        const bool pdf = formatPdf();
+        const bool pdf = plikPdf();
         QString file;
         if (WybierzPlik) {
             file = WybierzPlik(this, pdf);
@@ -189,9 +189,7 @@ TFDrukowanie::TFDrukowanie(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(BEmail, &QPushButton::clicked, this, [this] {
-        // A standard report is mailed only as PDF.
-        TrybWydruku = RBElastyczny->isChecked() && !GBRodzaj->isHidden() && !formatPdf() ? TrybPlikTekstowy
-                                                                                          : TrybPlikPdf;
+        TrybWydruku = plikPdf() ? TrybPlikPdf : TrybPlikTekstowy;
         WyslijEmail = true;
         accept();
     });
@@ -367,6 +365,13 @@ bool TFDrukowanie::formatPdf() const
     return CBFormat->currentIndex() == 0;
 }
 
+// A standard (graphic) report goes to a file or a mail only as PDF; the text
+// format is the flexible report's.
+bool TFDrukowanie::plikPdf() const
+{
+    return !(RBElastyczny->isChecked() && !GBRodzaj->isHidden()) || formatPdf();
+}
+
 void TFDrukowanie::UstawTrybDialogu(int tryb)
 {
     GBRodzaj->setHidden(tryb == 0);
@@ -375,6 +380,7 @@ void TFDrukowanie::UstawTrybDialogu(int tryb)
     if (tryb == 2)
         RBElastyczny->setChecked(true);
     BEmail->setEnabled(true);
+    CBFormat->setEnabled(!GBRodzaj->isHidden() && RBElastyczny->isChecked());
 }
 
 void TFDrukowanie::zmienRodzaj()
@@ -390,6 +396,7 @@ void TFDrukowanie::zmienRodzaj()
         w->setEnabled(elastyczny);
     BDoPliku->setEnabled(true);
     BEmail->setEnabled(true);
+    CBFormat->setEnabled(elastyczny && !GBRodzaj->isHidden());
     if (elastyczny) {
         EIloscKopii->setValue(1);
         if (isVisible())

@@ -4,8 +4,9 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
+#include "framework/forms/form_services.h"
 #include "framework/grid/db_grid.h"
-#include "framework/results/printer_choice.h"
+#include "reports/results/printer_choice.h"
 #include "reports/drukowanie.h"
 #include "reports/grid_text.h"
 #include "reports/mail.h"
@@ -199,6 +200,11 @@ void ShowChart(const QString& reportName, const QVariant& chartData)
     }
     const auto chart = raport->chart;
     chart(chartData);
+}
+
+void registerReportWindows()
+{
+    UslugiFormatek.DrukujWidok.wypelnij(QStringLiteral("reports_ui"), PrintBrowser);
 }
 
 } // namespace qx

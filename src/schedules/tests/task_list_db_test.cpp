@@ -87,6 +87,19 @@ TEST_P(TaskListDbTest, AlertStatesAndOwnFirms)
          !r.eof(); r.next())
         firmy.append(r.value(QStringLiteral("Firma")).toInt());
     EXPECT_EQ(firmy, QList<int>{12});
+    // Without the setting, as the plan asks: the user's own too; with it
+    // off, every firm.
+    const auto dostepne = [this](const QVariantList& argumenty) {
+        QList<int> w;
+        const QString znaki = argumenty.size() == 2 ? QStringLiteral("?, ?") : QStringLiteral("?, ?, ?");
+        for (auto r = edit().exec(QStringLiteral("exec RV_DostepUzytkownikaDoFirmUdzialowcow ") + znaki, Params(argumenty));
+             !r.eof(); r.next())
+            w.append(r.value(QStringLiteral("Firma")).toInt());
+        std::sort(w.begin(), w.end());
+        return w;
+    };
+    EXPECT_EQ(dostepne({77, 1}), QList<int>{12});
+    EXPECT_GT(dostepne({77, 1, 0}).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TaskListDbTest, ::testing::ValuesIn(engines()), engineName);

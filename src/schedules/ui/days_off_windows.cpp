@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules_ui/days_off_windows.h"
+#include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
@@ -48,7 +49,7 @@ TFDniWolne::TFDniWolne(QWidget* owner) : TFFormatkaEdit(owner)
     EDataWolna = new QDateEdit(Klient);
     EDataWolna->setObjectName(QStringLiteral("EDataWolna"));
     EDataWolna->setCalendarPopup(true);
-    EDataWolna->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    EDataWolna->setDisplayFormat(FormatPolaDaty);
     EDataWolna->setMinimumDate(QDate(RokKazdegoRoku, 1, 2));
     f->addRow(QStringLiteral("Data dnia wolnego"), EDataWolna);
     cbCoRoku = new QCheckBox(QStringLiteral("Dzień wolny co roku"), Klient);

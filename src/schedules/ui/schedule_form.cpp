@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules_ui/schedule_form.h"
+#include "core/common/formatter.h"
 #include "schedules_ui/task_plan_services.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -122,7 +123,7 @@ QDateEdit* PoleDaty(QWidget* w, const char* nazwa)
     auto* d = new QDateEdit(w);
     d->setObjectName(QString::fromLatin1(nazwa));
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setDisplayFormat(FormatPolaDaty);
     d->setMinimumDate(Rok1980);
     return d;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedules_ui/task_dialog.h"
+#include "core/common/formatter.h"
 #include "core/data/data_module.h"
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
@@ -28,7 +29,7 @@ QDateEdit* dataEtapu(QWidget* w)
 {
     auto* d = new QDateEdit(w);
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setDisplayFormat(FormatPolaDaty);
     return d;
 }
 

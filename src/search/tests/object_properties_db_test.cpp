@@ -567,14 +567,11 @@ TEST_P(ObjectProperties, ADeclarationItsPeriodPaymentAttachmentsAndElectronicSta
 }
 
 // The amounts of a declaration's form come from the declarations' view,
-// read by name.
+// read by name; the view is the program's, and a broken one fails here (the
+// builders' reads take an error for no rows).
 TEST_P(ObjectProperties, TheDeclarationsViewGivesTheFormsAmounts)
 {
-    const bool widok = !ZapytanieWlasciwosci(edit(), QStringLiteral("SELECT ID FROM RV_D_PRZEGLADARKA WHERE 1 = 0"))
-                            .columnName(0)
-                            .isEmpty();
-    if (!widok)
-        GTEST_SKIP() << "the view RV_D_PRZEGLADARKA is not in this schema yet";
+    ASSERT_NO_THROW(edit().exec(QStringLiteral("SELECT * FROM RV_D_PRZEGLADARKA WHERE 1 = 0")));
     exec(QStringLiteral("INSERT INTO RV_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU) VALUES (5, 3, 'VAT-7')"));
     exec(QStringLiteral("INSERT INTO RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK) VALUES (42, 3, 5, ?)"),
          {QDate(2024, 2, 1)});

@@ -26,21 +26,21 @@ TEST(QueryLanguage, EachTokenIsOneBoundCondition)
         QVariantList wartosci;
     } przypadki[] = {
         {"", "1 = 0", {}},
-        {"(XR) N1230\n#FV/12", "((IDTypu IN (6, 8)) AND (KwotaN_Txt LIKE :w1)) OR ((Numer_SZ LIKE :w2))",
-         {QStringLiteral("1230%"), QStringLiteral("fv/12%")}},
+        {"(XR) N1230\n#FV/12", "((IDTypu IN (6, 8)) AND (KwotaN_Txt LIKE :w1 ESCAPE :w2)) OR ((Numer_SZ LIKE :w3 ESCAPE :w4))",
+         {QStringLiteral("1230%"), QStringLiteral("\\"), QStringLiteral("fv/12%"), QStringLiteral("\\")}},
         {" (RU) ", "((IDTypu = 121))", {}},
-        {"N12,5 V3 Z0,01", "((KwotaN_Txt LIKE :w1) AND (KwotaV_Txt LIKE :w2) AND (KwotaZ_Txt LIKE :w3))",
-         {QStringLiteral("12.5%"), QStringLiteral("3%"), QStringLiteral("0.01%")}},
+        {"N12,5 V3 Z0,01", "((KwotaN_Txt LIKE :w1 ESCAPE :w2) AND (KwotaV_Txt LIKE :w3 ESCAPE :w4) AND (KwotaZ_Txt LIKE :w5 ESCAPE :w6))",
+         {QStringLiteral("12.5%"), QStringLiteral("\\"), QStringLiteral("3%"), QStringLiteral("\\"), QStringLiteral("0.01%"), QStringLiteral("\\")}},
         {"Nowak !korekta",
-         "((Metryka_SZ LIKE :w1) AND (NOT (Metryka_SZ LIKE :w2)))",
-         {QStringLiteral("%nowak%"), QStringLiteral("%korekta%")}},
+         "((Metryka_SZ LIKE :w1 ESCAPE :w2) AND (NOT (Metryka_SZ LIKE :w3 ESCAPE :w4)))",
+         {QStringLiteral("%nowak%"), QStringLiteral("\\"), QStringLiteral("%korekta%"), QStringLiteral("\\")}},
         {"<2012 <20120315> <201203> 15>",
-         "((DataOd_Txt LIKE :w1) AND (DataOd_Txt LIKE :w2) AND (DataOd_Txt LIKE :w3) AND (DataOd_Txt LIKE :w4))",
-         {QStringLiteral("2012%"), QStringLiteral("20120315"), QStringLiteral("201203%"), QStringLiteral("%15")}},
-        {"#FV 12# *Kowal", "((Numer_SZ LIKE :w1) AND (Numer_SZ LIKE :w2) AND (Uzytkownik_SZ LIKE :w3))",
-         {QStringLiteral("fv%"), QStringLiteral("%12"), QStringLiteral("%kowal%")}},
-        {"O'Brien 100% a_b", "((Metryka_SZ LIKE :w1) AND (Metryka_SZ LIKE :w2) AND (Metryka_SZ LIKE :w3))",
-         {QStringLiteral("%o'brien%"), QStringLiteral("%100%%"), QStringLiteral("%a_b%")}},
+         "((DataOd_Txt LIKE :w1 ESCAPE :w2) AND (DataOd_Txt LIKE :w3 ESCAPE :w4) AND (DataOd_Txt LIKE :w5 ESCAPE :w6) AND (DataOd_Txt LIKE :w7 ESCAPE :w8))",
+         {QStringLiteral("2012%"), QStringLiteral("\\"), QStringLiteral("20120315"), QStringLiteral("\\"), QStringLiteral("201203%"), QStringLiteral("\\"), QStringLiteral("%15"), QStringLiteral("\\")}},
+        {"#FV 12# *Kowal", "((Numer_SZ LIKE :w1 ESCAPE :w2) AND (Numer_SZ LIKE :w3 ESCAPE :w4) AND (Uzytkownik_SZ LIKE :w5 ESCAPE :w6))",
+         {QStringLiteral("fv%"), QStringLiteral("\\"), QStringLiteral("%12"), QStringLiteral("\\"), QStringLiteral("%kowal%"), QStringLiteral("\\")}},
+        {"O'Brien 100% a_b", "((Metryka_SZ LIKE :w1 ESCAPE :w2) AND (Metryka_SZ LIKE :w3 ESCAPE :w4) AND (Metryka_SZ LIKE :w5 ESCAPE :w6))",
+         {QStringLiteral("%o'brien%"), QStringLiteral("\\"), QStringLiteral("%100%%"), QStringLiteral("\\"), QStringLiteral("%a_b%"), QStringLiteral("\\")}},
     };
     for (const auto& p : przypadki) {
         const TWarunekWyszukiwania w = WarunekWyszukiwania(QString::fromUtf8(p.pamietnik), Engine::PostgreSQL);
@@ -64,7 +64,7 @@ TEST(QueryLanguage, AnAmountThatIsNoNumberIsAWord)
 {
     for (const char* t : {"Nowak", "N12.5", "Z1,2,3", "V"}) {
         const TWarunekWyszukiwania w = WarunekWyszukiwania(QString::fromLatin1(t), Engine::PostgreSQL);
-        EXPECT_EQ(w.Sql, QStringLiteral("((Metryka_SZ LIKE :w1))")) << t;
+        EXPECT_EQ(w.Sql, QStringLiteral("((Metryka_SZ LIKE :w1 ESCAPE :w2))")) << t;
         EXPECT_EQ(w.Wartosci.value(QStringLiteral("w1")).toString(),
                   QLatin1Char('%') + QString::fromLatin1(t).toLower() + QLatin1Char('%'));
     }

@@ -345,6 +345,24 @@ TEST_P(SearchBase, TheQueryLanguageFindsTheRows)
         EXPECT_EQ(szukaj(QString::fromUtf8(p.pamietnik)), p.ids) << p.pamietnik;
 }
 
+// A backslash is a character like another on both engines (PostgreSQL's
+// LIKE reads it as an escape unless told otherwise).
+TEST_P(SearchBase, ABackslashIsTakenLiterally)
+{
+    zapis(16, 501, 7, 0, 0, QDate(2012, 6, 1), QStringLiteral("K\\S/1"), QStringLiteral("back\\slash"), QString(), 1, 0);
+    zapis(17, 501, 7, 0, 0, QDate(2012, 6, 2), QStringLiteral("KS/2"), QStringLiteral("kos"), QString(), 1, 0);
+    wszystko();
+    const struct {
+        const char* pamietnik;
+        QList<qint64> ids;
+    } przypadki[] = {
+        {"k\\s", {16}},      {"back\\slash", {16}}, {"\\\\", {}}, {"\\", {16}},
+        {"#k\\s", {16}},     {"/1#", {16}},         {"ks", {17}},   {"k_s", {16, 17}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(szukaj(QString::fromUtf8(p.pamietnik)), p.ids) << p.pamietnik;
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SearchBase, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace

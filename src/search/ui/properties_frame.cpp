@@ -42,7 +42,7 @@ void koloruj(QTreeWidgetItem* w, const TElementWlasciwosci& e)
 
 TFWlasciwosciObiektuOkno* FWlasciwosciObiektuOkno = nullptr;
 
-TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* owner) : QWidget(owner)
+TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* owner) : TRamkaWlasciwosciObiektu(owner)
 {
     setObjectName(QStringLiteral("FrWlasciwosciObiektu"));
     auto* l = new QVBoxLayout(this);

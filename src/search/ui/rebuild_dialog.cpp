@@ -103,6 +103,11 @@ void TFAktualizacjaBazyWyszukiwania::BUruchomClick()
         if (w.IDTypu != 0 && w.Rodzaj->isChecked())
             zadania.push_back({w.IDTypu, w.Wszystkie->isChecked() ? QDate() : w.OdDnia->date()});
     TWaitCursor kursor;
+    // The waiting panel goes when the rebuild ends, a failed kind included.
+    struct Ukryj {
+        QWidget* panel;
+        ~Ukryj() { panel->hide(); }
+    } ukryj{PanelIndeksow};
     search::AktualizujBazeWyszukiwania(DataM->EditConnection.Physical(), zadania, [this](int typ, const QString& s) {
         for (Wiersz& w : Wiersze) {
             if (w.IDTypu != typ)
@@ -119,7 +124,6 @@ void TFAktualizacjaBazyWyszukiwania::BUruchomClick()
             odmaluj(PanelIndeksow);
         }
     });
-    PanelIndeksow->hide();
     PokazKomunikat(QStringLiteral("Aktualizacja zakończona"), QStringLiteral("Komunikat"), MB_OK | MB_ICONINFORMATION);
 }
 

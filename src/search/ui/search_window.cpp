@@ -239,6 +239,11 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
 {
     registry.registerListWindow(TypSzukania,
                                 [](QObject* o) { return new TFSzukanieZaginionychB(qobject_cast<QWidget*>(o)); });
+    // The properties frame of the VAT registers' lists.
+    UslugiRamek.RamkaWlasciwosciObiektu.wypelnij(
+        QStringLiteral("search_ui"), [](QWidget* wlasciciel) -> TRamkaWlasciwosciObiektu* {
+            return new TFrWlasciwosciObiektu(wlasciciel);
+        });
 }
 
 } // namespace qx::search_ui

@@ -46,14 +46,14 @@ WydanieProgramu PobierzWydanieProgramu()
 
 QString NaglowekCoNowego(const WydanieProgramu& release)
 {
-    return QStringLiteral("\n") + ProgramTitle + QStringLiteral("\n\nWersja ") + ProgramVersion
+    return QStringLiteral("\n") + NazwaProgramu + QStringLiteral("\n\nWersja ") + ProgramVersion
            + QStringLiteral(", wydanie nr ") + QString::number(release.numer)
            + QStringLiteral(" z dnia ") + release.data;
 }
 
 QString LiniaProgramu(const WydanieProgramu& release)
 {
-    return ProgramTitle + QStringLiteral(" - wersja ") + ProgramVersion
+    return NazwaProgramu + QStringLiteral(" - wersja ") + ProgramVersion
            + QStringLiteral(", wydanie nr ") + QString::number(release.numer)
            + QStringLiteral(" z dnia ") + release.data;
 }

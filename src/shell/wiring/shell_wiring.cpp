@@ -22,7 +22,6 @@
 #include "shell/ribbon/ribbon_menu.h"
 #include "shell/toolbars/toolbars.h"
 
-#include "book/art24d/art24d_run.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
@@ -130,10 +129,10 @@ void ustawUslugiOkna(TFMain& o)
     p.KrokPostepu.wypelnij(kPowiazania, [] { Postep().Krok(); });
     // The art. 24d run that finds an earlier month missing: the working
     // month goes there and the book list runs that month's write-out.
-    book::WykonajOperacje24dWMiesiacu = [okno](const QDate& m) {
+    p.WykonajOperacje24dWMiesiacu.wypelnij(kPowiazania, [okno](const QDate& m) {
         okno->UstawMiesiacAktualny(m.year(), m.month());
         XPCItemClick(NumerPozycjiPrzypomnienia24d);
-    };
+    });
 
     ZarejestrujFunkcjeMenu(QStringLiteral("mPulpitInformacyjny"), [](int) { PokazPulpitInformacyjny(); });
     ZarejestrujFunkcjeMenu(QStringLiteral("LinkPulpitu"),
@@ -240,7 +239,6 @@ void UsunPowiazaniaOknaGlownego()
     shell::UsunRibbon();
     UslugiKontekstu = {};
     UslugiPowiadomien = {};
-    book::WykonajOperacje24dWMiesiacu = nullptr;
     UstawZrodloStawekRyczaltu({});
 }
 

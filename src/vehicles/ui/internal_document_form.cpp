@@ -149,7 +149,7 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     ENumer->setMaxLength(20);
     EData = new QDateEdit(strona);
     EData->setCalendarPopup(true);
-    EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EData->setDisplayFormat(FormatPolaDaty);
     ENazwa = new QLineEdit(strona);
     ENazwa->setMaxLength(20);
     CZrodlo = new QComboBox(strona);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehicles_ui/registration.h"
+#include "book_ui/entry_form/car_costs.h"
 #include "framework/object_type_registry.h"
 #include "vat/entries/positions.h"
 #include "vehicles/internal_document_runner.h"
@@ -43,6 +44,18 @@ void registerObjectTypes(ObjectTypeRegistry& registry)
         const qx::vehicles::OdpowiedzKosztowSamochodu o = okno.Odpowiedz();
         return qx::vat::TOdpowiedzZakupuSamochodu{o.IdSamochodu, o.Procent};
     };
+    // "Zaawansowane" of the book's entry window: the car costs.
+    book_ui::UslugiZaawansowanych.KosztySamochodu.wypelnij(
+        QStringLiteral("vehicles_ui"), [](qx::db::Connection& c, const book::UstawieniaKosztowSamochodu& u,
+                                          QWidget* wlasciciel) -> std::optional<book::OdpowiedzZaawansowanych> {
+            TFKsiegowaniaRozszerzone okno(c, wlasciciel);
+            okno.UstawKosztySamochodu(u);
+            if (okno.exec() != QDialog::Accepted)
+                return std::nullopt;
+            const qx::vehicles::OdpowiedzKosztowSamochodu a = okno.Odpowiedz();
+            return book::OdpowiedzZaawansowanych{a.IdSamochodu, a.IdRejestruVAT, a.MiesiacOdliczenia, a.PodlegaArt23,
+                                                 a.Procent, a.Limit};
+        });
 }
 
 } // namespace qx::vehicles_ui

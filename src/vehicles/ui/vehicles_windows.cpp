@@ -16,7 +16,7 @@
 #include "core/rights/rights.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "vehicles/settlement.h"
 #include "vehicles/vehicles.h"
 

@@ -10,7 +10,10 @@
 // a reading connection of its own, or pg_dump's custom format, into the
 // .ape container, packed into a .zip at levels 1-9; written under a
 // temporary name in the folder, reopened and checked, and only then renamed
-// to its name. The history row and LicznikMax follow the check.
+// to its name. The history row and LicznikMax follow the check. A run
+// killed midway leaves its copy of the database (in the run's temporary
+// folder) and its temporary archive to the next start of the program, which
+// removes them (core/common/run_folder.h); pg_dump dies with it.
 namespace qx {
 
 class TDataM;

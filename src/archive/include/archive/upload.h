@@ -41,7 +41,16 @@ struct TWynikWysylki {
     bool Polaczono = false;
 };
 
-// One send at a time; Przerwij may come from another thread.
+// The box of a failed transfer from libcurl's code, the system's error of
+// the connection (CURLINFO_OS_ERRNO) and libcurl's own text: the transfer
+// stopped ("Przerwano transfer pliku": by the user or the server closing, an
+// information; the connection reset, an error), the connection aborted here
+// ("Połączenie z serwerem przerwane"), no server, a timeout, no access, or
+// the text itself.
+TWynikWysylki BladWysylki(int kodCurl, long bladSystemu, const QString& opis);
+
+// One send at a time: a second while one runs gets "Program w trakcie
+// połączenia."; Przerwij may come from another thread.
 class TWysylkaFTP {
 public:
     enum class Stan { Wyszukiwanie, Laczenie, Polaczony, Rozlaczanie, Rozlaczony };
@@ -54,6 +63,7 @@ public:
 
 private:
     std::atomic<bool> przerwij_{false};
+    std::atomic<bool> trwa_{false};
 };
 
 } // namespace qx::archive

@@ -118,20 +118,23 @@ TEST_P(ArchiveWindowsDbTest, FixedPartTakesNoForbiddenCharacterAndThePreviewSays
     EXPECT_EQ(r.csKompresja->value(), 6);
 }
 
-TEST_P(ArchiveWindowsDbTest, HintsAreTheTwentyOneLinesEverywhere)
+TEST_P(ArchiveWindowsDbTest, HintsAreTheThirteenLinesEverywhere)
 {
     const QStringList linie = LinieWskazowekArchiwizacji();
-    ASSERT_EQ(linie.size(), 21);
-    for (int i = 0; i < 21; i += 2)
+    ASSERT_EQ(linie.size(), 13);
+    for (int i = 0; i < 13; i += 2)
         EXPECT_EQ(linie[i], QStringLiteral(" ")) << i;
-    EXPECT_EQ(linie[1], QStringLiteral(" 1. Podczas uruchamiania archiwizacji, system operacyjny może zapytać o zgodę na "
-                                       "uruchomienie archiwizacji. Nie jest to błąd programu a użytkownik powinien "
-                                       "wyrazić zgodę na uruchomienie archiwizacji."));
-    EXPECT_EQ(linie[19], QStringLiteral("10. Konfiguracji archiwizacji i zarządzania archiwami można dokonać "
+    EXPECT_TRUE(linie[1].startsWith(QStringLiteral(" 1. Przed uruchomieniem wysyłania bazy danych do TARNEL ORTUS "
+                                                   "należy upewnić się, czy zapora sieciowa (firewall)")));
+    EXPECT_EQ(linie[11], QStringLiteral(" 6. Konfiguracji archiwizacji i zarządzania archiwami można dokonać "
                                         "uruchamiając asystenta konfiguracji, lub samodzielnie zmieniając ustawienia w "
                                         "konfiguracji interfejsu programu."));
-    for (int i = 1; i < 21; i += 2)
+    for (int i = 1; i < 13; i += 2)
         EXPECT_TRUE(linie[i].startsWith(QStringLiteral("%1. ").arg((i + 1) / 2, 2))) << i;
+    // Nothing of another system's ways.
+    for (const QString& l : linie)
+        for (const char* obce : {"Windows", "MS SQL", "32 bit", "64 bit"})
+            EXPECT_FALSE(l.contains(QLatin1String(obce))) << l.toStdString();
     TWskazowkiArchiwizacjiFr ramka;
     EXPECT_EQ(ramka.reObjasnienia->toPlainText(), linie.join(u'\n'));
     EXPECT_TRUE(ramka.reObjasnienia->isReadOnly());

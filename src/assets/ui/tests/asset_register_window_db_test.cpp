@@ -21,7 +21,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "reports/wybierz_wydruk.h"
 #include "vat/entries/model.h"
 #include "register_window_fixture.h"

@@ -22,7 +22,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "shell/month_question/month_question.h"
 #include "reports/wybierz_wydruk.h"

@@ -23,6 +23,7 @@
 #include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "shell/context/working_period.h"
+#include "shell/notices/notice_services.h"
 #include "support/when_modal.h"
 #include "vehicles_ui/internal_document_form.h"
 #include <algorithm>
@@ -159,7 +160,7 @@ protected:
         }
         uzytkownik_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qx::book::WykonajOperacje24dWMiesiacu = nullptr;
+        qx::UslugiPowiadomien.WykonajOperacje24dWMiesiacu.podmien({});
         KontekstNowegoDW.Wyczysc();
         UserIni.SetFileName(QString());
         TQXDBGrid::IniFileName.clear();
@@ -221,7 +222,7 @@ TEST_P(Art24dRunTest, MissedMonthOffersToGoBackAndStops)
 {
     koszt({1, {2013, 1, 10}, {2013, 1, 24}, "1230.00", "1000.00"});
     QList<QDate> cofniete;
-    qx::book::WykonajOperacje24dWMiesiacu = [&](const QDate& m) { cofniete << m; };
+    qx::UslugiPowiadomien.WykonajOperacje24dWMiesiacu.podmien([&](const QDate& m) { cofniete << m; });
     {
         RecordingPresenter komunikaty({IDNO});
         uruchom({2013, 3, 31});

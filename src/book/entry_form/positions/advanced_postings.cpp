@@ -16,7 +16,7 @@ namespace {
 using qx::vat::TStrukturaZapisuVAT;
 
 // The counter of RV_ZAPIS identifiers.
-constexpr int TabelaZapisow = 8;
+constexpr int TabelaZapisuKsiegi = 8;
 
 // What the split divides: the nine rate lines, net and VAT, and the net of
 // 0 %, "ZW" and "NP".
@@ -128,7 +128,7 @@ PozycjaZaawansowana zapiszStrukture(qx::db::Connection& c, TStrukturaZapisuVAT& 
     s.SumujNetto();
     s.SumujVAT();
     s.KwotaDoNadrzednego = odliczana ? s.Netto : s.Netto + s.Vat;
-    s.Id = int(qx::schema::nextNumberAboveTable(c, TabelaZapisow, QStringLiteral("RV_ZAPIS"), QStringLiteral("ID")));
+    s.Id = int(qx::schema::nextNumberAboveTable(c, TabelaZapisuKsiegi, QStringLiteral("RV_ZAPIS"), QStringLiteral("ID")));
     wstawPozycje(c, s);
     return {s.Id, s.NrRejestru, s.Netto, s.Vat, s.KwotaDoNadrzednego, s.Kwoty};
 }

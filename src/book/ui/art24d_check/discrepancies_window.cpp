@@ -14,7 +14,7 @@
 #include "framework/forms/modal_result.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/grid/db_grid.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include <QHBoxLayout>
 #include <QHeaderView>

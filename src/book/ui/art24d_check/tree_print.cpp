@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_ui/art24d_check/tree_print.h"
 #include "framework/forms/formatka.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include <QHeaderView>
 #include <QStyle>

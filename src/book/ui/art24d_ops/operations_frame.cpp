@@ -2,7 +2,7 @@
 // The art. 24d operations frame: scheduling, the checks before the list,
 // the list with its remarks and colours, the menu and the sort order.
 #include "book_ui/art24d_ops/operations_frame.h"
-#include "assets/asset_services.h"
+#include "book/services/asset_services.h"
 #include "book/art24d/art24d_state.h"
 #include "book/art24d_ops/asset_operations.h"
 #include "book/art24d_ops/frame_rules.h"
@@ -287,7 +287,7 @@ bool TFrWyksiegowania::sprawdzSrodek(int id)
         wylaczony = !r.eof() && r.value(1).toInt() != 0;
     }
     int zapisPrzyjecia = 0;
-    if (const int operacja = qx::assets::PobierzIdOperacjiPrzyjecia(c, id)) {
+    if (const int operacja = IdOperacjiPrzyjecia(c, id)) {
         auto r = c.exec(QStringLiteral("SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID = ?"), Params(QVariantList{operacja}));
         zapisPrzyjecia = r.eof() ? 0 : r.value(0).toInt();
     }

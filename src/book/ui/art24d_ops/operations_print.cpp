@@ -7,7 +7,7 @@
 #include "framework/dialogs/markup_builders.h"
 #include "framework/dialogs/task_dialog.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include <QFontDatabase>
 #include <QTextBlock>

@@ -28,6 +28,7 @@
 #include "reports/print_report.h"
 #include "reports/settlement_reports.h"
 #include "reports/wybierz_wydruk.h"
+#include "search_ui/list_properties.h"
 #include <QAction>
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -51,6 +52,9 @@ using qx::dictionaries_ui::UstawKolumnyListy;
 using qx::dictionaries_ui::Wykonaj;
 
 namespace {
+
+// The object type of a book entry in the properties frame.
+constexpr int TypZapisu = 8;
 
 QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic)
 {
@@ -407,6 +411,9 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
     ls->addWidget(suma);
     ls->addWidget(LSum);
     ls->addStretch();
+    // The properties frame joins the grid's splitter before the grid moves
+    // into the list area.
+    Wlasciwosci = std::make_unique<search_ui::TRamkaWlasciwosciListy>(*this, TypZapisu);
     // The panels go into the list area, under the grid.
     if (auto* s = qobject_cast<QSplitter*>(DBGrid->parentWidget())) {
         auto* obszar = new QWidget;
@@ -431,6 +438,8 @@ TFZapisRozliczeniaB::TFZapisRozliczeniaB(QWidget* owner) : TFBrowserTree(owner)
                 [this] { Wykonaj([this] { DBGridChangeSelection(); }); });
 }
 
+TFZapisRozliczeniaB::~TFZapisRozliczeniaB() = default;
+
 void TFZapisRozliczeniaB::showEvent(QShowEvent* e)
 {
     if (Tryb == 3) {
@@ -445,6 +454,7 @@ void TFZapisRozliczeniaB::showEvent(QShowEvent* e)
         BShowSum->setChecked(true);
     if (UserIni.ReadString(sekcja, QStringLiteral("PeepButton"), QStringLiteral("0")) == QLatin1String("1"))
         BPeep->setChecked(true);
+    Wlasciwosci->Wczytaj();
 }
 
 void TFZapisRozliczeniaB::closeEvent(QCloseEvent* e)
@@ -453,6 +463,7 @@ void TFZapisRozliczeniaB::closeEvent(QCloseEvent* e)
     const QString sekcja = SekcjaPozycjiOkna();
     UserIni.WriteString(sekcja, QStringLiteral("SumButton"), BShowSum->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     UserIni.WriteString(sekcja, QStringLiteral("PeepButton"), BPeep->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Wlasciwosci->Zapisz();
 }
 
 void TFZapisRozliczeniaB::BRozliczClick()

@@ -6,7 +6,7 @@
 // control flag that no other session sees and no failure or kill leaves on,
 // and the recompute that names its failing entries.
 #include "book_browse/book_list/operations.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
@@ -203,6 +203,11 @@ protected:
     void SetUp() override
     {
         ProgramDatabaseTest::SetUp();
+        // The fixed assets' own functions, put back after each test's stand-ins.
+        cofnijAmortyzacje = qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.podmien({});
+        qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.podmien(cofnijAmortyzacje);
+        czyAmortyzacja = qx::book::UslugiSrodkowTrwalych.CzyAmortyzacjaDoWykonania.podmien({});
+        qx::book::UslugiSrodkowTrwalych.CzyAmortyzacjaDoWykonania.podmien(czyAmortyzacja);
         dm = std::make_unique<qx::TDataM>();
         dm->AttachSessionDatabase(std::shared_ptr<qx::db::Database>(&db(), [](qx::db::Database*) {}));
         qx::AktualnyUzytkownik.Id = 7;
@@ -217,7 +222,8 @@ protected:
     }
     void TearDown() override
     {
-        qx::assets::UslugiAmortyzacji() = {};
+        qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.podmien(cofnijAmortyzacje);
+        qx::book::UslugiSrodkowTrwalych.CzyAmortyzacjaDoWykonania.podmien(czyAmortyzacja);
         qx::OpcjeProgramu = qx::TOpcjeProgramu{};
         qx::AktualnyUzytkownik = {};
         dm.reset();
@@ -266,6 +272,8 @@ protected:
     bool sqlite() const { return GetParam() == qx::db::Engine::SQLite; }
 
     std::unique_ptr<qx::TDataM> dm;
+    decltype(qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca)::Funkcja cofnijAmortyzacje;
+    decltype(qx::book::UslugiSrodkowTrwalych.CzyAmortyzacjaDoWykonania)::Funkcja czyAmortyzacja;
 };
 
 TEST_P(BookListOperations, Column12CountsTheMonthsEntriesOfBothSidesWithTwelveInAnyBookColumn)
@@ -363,12 +371,12 @@ TEST_P(BookListOperations, TheDeleteTakesRowsLinkedDocumentsAndHistoryAndUndoesT
     exec("insert into RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) values (2, 8, 4)");
     exec("insert into RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) values (3, 6, 1)");
     QStringList cofniete;
-    qx::assets::UslugiAmortyzacji().CofnijAmortyzacjeMiesiaca = [&](qx::db::Connection& c, int firma, bool cicho,
-                                                                     const QDate& d) {
+    qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.podmien([&](qx::db::Connection& c, int firma, bool cicho,
+                                                                          const QDate& d) {
         // The undo runs inside the delete: the rows are gone already.
         auto r = c.exec(QStringLiteral("select count(*) from RV_ZAPIS where ID in (1, 2, 3)"));
         cofniete << QStringLiteral("%1 %2 %3 %4").arg(firma).arg(cicho).arg(d.toString(Qt::ISODate)).arg(r.value(0).toInt());
-    };
+    });
     bb::UsunZapisyKsiegi(*dm, 11, {1, 2, 3, 5});
     EXPECT_EQ(zapisy(), L({4}));
     EXPECT_EQ(cofniete, QStringList({"11 1 2013-03-05 0", "11 1 2013-03-07 0", "11 1 2013-03-31 0"}));
@@ -386,9 +394,9 @@ TEST_P(BookListOperations, AFailingUndoLeavesEveryRow)
     historiaKsiegi(1);
     exec("update RV_ZAPIS set STATUS = 64 where ID = 1");
     exec("insert into RV_DOKUMENT_POWIAZANY (ID, IDTABELI, IDZAPISU) values (1, 8, 1)");
-    qx::assets::UslugiAmortyzacji().CofnijAmortyzacjeMiesiaca = [](qx::db::Connection& c, int, bool, const QDate&) {
+    qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.podmien([](qx::db::Connection& c, int, bool, const QDate&) {
         c.exec(QStringLiteral("select * from QX_TEST_BRAK_TABELI"));
-    };
+    });
     EXPECT_ANY_THROW(bb::UsunZapisyKsiegi(*dm, 11, {1, 2}));
     EXPECT_EQ(zapisy(), L({1, 2, 3, 4, 5}));
     EXPECT_EQ(liczba("select count(*) from RV_DOKUMENT_POWIAZANY"), 1);
@@ -410,8 +418,10 @@ TEST_P(BookListOperations, TheDepreciationDatesAreReadBeforeAndTheHooksAreQuietW
 {
     exec("update RV_ZAPIS set STATUS = 64 where ID in (1, 5)");
     EXPECT_EQ(bb::DatyOdpisowAmortyzacji(edit(), {1, 2, 5}), (QList<QDate>{QDate(2013, 3, 5), QDate(2013, 4, 2)}));
-    EXPECT_FALSE(qx::assets::CzyAmortyzacjaDoWykonania(edit(), 11, QDate(2013, 3, 1)));
-    qx::assets::CofnijAmortyzacjeMiesiaca(edit(), 11, true, QDate(2013, 3, 1));
+    qx::book::UslugiSrodkowTrwalych.CzyAmortyzacjaDoWykonania.podmien({});
+    qx::book::UslugiSrodkowTrwalych.CofnijAmortyzacjeMiesiaca.podmien({});
+    EXPECT_FALSE(qx::book::CzyAmortyzacjaDoWykonania(edit(), 11, QDate(2013, 3, 1)));
+    qx::book::CofnijAmortyzacjeMiesiaca(edit(), 11, true, QDate(2013, 3, 1));
     bb::UsunZapisyKsiegi(*dm, 11, {1});
     EXPECT_EQ(zapisy(), L({2, 3, 4, 5}));
 }

@@ -4,7 +4,7 @@
 // classifications, e-documents and edit, and the art. 24d and art. 89a
 // operations.
 #include "book_browse_ui/book_list/operations_ui.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "book/art24d/art24d_run.h"
 #include "book/art24d/art24d_state.h"
 #include "book_browse/book_list/operations.h"
@@ -541,7 +541,7 @@ void TFZapisKPVatB::WykonajOperacje24d()
             book::SprawdzZdarzenieAutomatu(rodzaj);
             return;
         }
-    if (qx::assets::CzyAmortyzacjaDoWykonania(c, idFirmy_, miesiac)
+    if (book::CzyAmortyzacjaDoWykonania(c, idFirmy_, miesiac)
         && PokazKomunikat(QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych, co "
                                          "jest konieczne przed wykonaniem operacji wynikających z art 24d PDOF. \r\n"
                                          "Czy kontynuować?"),

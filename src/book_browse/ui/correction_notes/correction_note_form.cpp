@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/correction_notes/correction_notes_windows.h"
+#include "core/common/formatter.h"
 #include "core/common/text_helpers.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -47,7 +48,7 @@ QDateEdit* dataNoty(QWidget* rodzic, const char* nazwa)
     auto* d = new QDateEdit(rodzic);
     d->setObjectName(QString::fromLatin1(nazwa));
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setDisplayFormat(FormatPolaDaty);
     return d;
 }
 

@@ -11,7 +11,7 @@
 #include "core/session/session_records.h"
 #include "framework/dialogs/markup_builders.h"
 #include "framework/dialogs/markup_label.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "platform/db/connection.h"
 #include "core/ui/application_exception.h"

@@ -22,7 +22,6 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "owners/shares.h"
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include <QAbstractSpinBox>
@@ -176,7 +175,7 @@ TFRemanent::TFRemanent(QWidget* owner) : TFFormatkaEdit(owner)
     ENumer->setMaxLength(20);
     EData = new QDateEdit(remanent);
     EData->setCalendarPopup(true);
-    EData->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EData->setDisplayFormat(FormatPolaDaty);
     BPoczatekRoku = new QPushButton(QStringLiteral("< Początek roku"), remanent);
     auto* data = new QHBoxLayout;
     data->addWidget(EData);
@@ -368,7 +367,7 @@ void TFRemanent::PrepareForm(bool)
 void TFRemanent::OdczytajSumeUdzialow()
 {
     try {
-        ESuma->setText(owners::TekstProcentu(book_browse::SumaUdzialow(polaczenie(), id_)));
+        ESuma->setText(TekstProcentu(book_browse::SumaUdzialow(polaczenie(), id_)));
     } catch (const std::exception&) {
         // A failed read keeps the previous text.
     }

@@ -4,4 +4,4 @@ list(APPEND qx_book_browse_ui_sources
   inventory/registration_ui.cpp
   inventory/inventory_windows.cpp
 )
-list(APPEND qx_book_browse_ui_private_libs qx_dictionaries_ui qx_reports_ui qx_owners qx_rights qx_frames_ui)
+list(APPEND qx_book_browse_ui_private_libs qx_dictionaries_ui qx_reports_ui qx_rights qx_frames_ui)

@@ -21,7 +21,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QAction>
 #include <QBoxLayout>
 #include <QDate>

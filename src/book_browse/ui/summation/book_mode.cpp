@@ -4,7 +4,7 @@
 #include "summation_lines.h"
 #include "core/data/data_module.h"
 #include "core/lookups/firm_lookups.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "framework/tree_grid/tree_grid_rules.h"
 #include "platform/db/connection.h"

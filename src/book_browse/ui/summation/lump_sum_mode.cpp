@@ -5,7 +5,7 @@
 #include "core/data/data_module.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "platform/db/connection.h"
 #include "summation_lines.h"

@@ -4,7 +4,7 @@
 // trees, the padding of print-out lines and where a classification hangs.
 #include "book_browse_ui/summation/summation_window.h"
 #include "core/data/data_module.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "framework/tree_grid/tree_grid_rules.h"
 #include "platform/db/connection.h"

@@ -10,7 +10,7 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "platform/db/connection.h"
 #include "summation_lines.h"

@@ -4,7 +4,7 @@
 #include "book_browse_ui/summation/summation_window.h"
 #include "core/data/data_module.h"
 #include "core/session/session_records.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "platform/db/connection.h"
 #include "summation_lines.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book_browse_ui/summing/summing_dialog.h"
+#include "core/common/formatter.h"
 #include "book_browse/summing/book_summing.h"
 #include "book_browse/summing/vat_summing.h"
 #include "core/common/tax_periods.h"
@@ -10,7 +11,7 @@
 #include "core/messages/messages.h"
 #include "core/session/session_records.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
 #include "shell/context/working_period.h"
 #include <QApplication>
@@ -57,7 +58,7 @@ QDateEdit* UtworzPoleDatySumowania(const char* nazwa, QWidget* rodzic)
 {
     auto* e = new QDateEdit(rodzic);
     e->setObjectName(QString::fromLatin1(nazwa));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setDisplayFormat(FormatPolaDaty);
     e->setCalendarPopup(true);
     return e;
 }

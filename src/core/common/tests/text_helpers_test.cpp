@@ -74,6 +74,33 @@ TEST(TextHelpers, CutEndsOnAWholeCharacter)
     }
 }
 
+TEST(TextHelpers, CharactersXmlDoesNotAllow)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct {
+        QString tekst;
+        qsizetype pozycja;
+        const char* kod;
+    } przypadki[] = {
+        {QStringLiteral("Łódź\tok\r\n"), -1, ""},
+        {QStringLiteral("Ab") + QChar(0x01) + QStringLiteral("cd"), 2, "U+0001"},
+        {QString(QChar(0x0B)), 0, "U+000B"},
+        {QStringLiteral("x") + QChar(0x1F), 1, "U+001F"},
+        {QStringLiteral("x") + QChar(0xFFFE), 1, "U+FFFE"},
+        {QStringLiteral("a") + emoji + QStringLiteral("b"), -1, ""},
+        // Half of a pair alone, either half.
+        {QStringLiteral("a") + emoji.left(1), 1, "U+D83D"},
+        {emoji.right(1) + QStringLiteral("a"), 0, "U+DE00"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(PierwszyNiedozwolonyWXml(p.tekst), p.pozycja) << p.kod;
+        if (p.pozycja >= 0)
+            EXPECT_EQ(KodZnaku(p.tekst, p.pozycja), QString::fromLatin1(p.kod));
+    }
+    EXPECT_EQ(ZnakNa(QStringLiteral("a") + emoji, 1), emoji);
+    EXPECT_EQ(KodZnaku(emoji, 0), QStringLiteral("U+1F600"));
+}
+
 TEST(TextHelpers, Bits)
 {
     EXPECT_TRUE(BitUstawiony(0b1010, 1));

@@ -7,8 +7,8 @@
 #include "core/messages/messages.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
-#include "platform/login/login_provider.h"
-#include "platform/login/login_service.h"
+#include "core/login/login_provider.h"
+#include "core/login/login_service.h"
 #include "support/program_database.h"
 #include <memory>
 #include <optional>

@@ -13,7 +13,7 @@ using qx::AktualnyUzytkownik;
 using qx::db::Engine;
 
 const QString kHint = QStringLiteral("\r\nW celu zainstalowania nowej bazy danych uruchom \"Administratora programu "
-                                     "QX-PeLtO dla Windows\".");
+                                     "QX-PeLtO\".");
 const QString kServerNotFound =
     QStringLiteral("Brak połączenia z serwerem. Sprawdź czy nazwa serwera jest poprawnie wpisana.") + kHint;
 const QString kDatabaseMissing =

@@ -19,7 +19,7 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "support/screenshots.h"
 #include <QApplication>
 #include <QCheckBox>

@@ -27,7 +27,7 @@
 #include "platform/db/connection.h"
 #include "rights_windows_fixture.h"
 #include "support/when_modal.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -29,6 +30,18 @@ using TWierszDokumentu = QHash<QString, QVariant>;
 
 // An amount of the warehouse read from its decimal text; 0 when empty.
 Currency KwotaVerta(const QVariant& v);
+
+// Why the document cannot be booked as it stands, as the message naming it:
+// an amount that is no number, a date the entry takes that is missing
+// (issue and sale dates), unreadable or before 1900-01-01 (a receipt date
+// before then gives way to the sale date); empty when it can.
+QString BladDanychDokumentu(const TWierszDokumentu& d);
+
+// The warehouse database as the booking's record and lock know it: empty
+// for this program's own database (the common choice, or the same database
+// chosen as another), the canonical path of a SQLite file (whatever path
+// reached it), the name of a PostgreSQL database on this program's server.
+QString KluczBazyVerta(const TPolaczenieVerta& v);
 
 struct TPochodneDokumentu {
     int Kierunek = 2;   // 1 sale, 2 purchase
@@ -70,14 +83,15 @@ struct TUstawieniaKsiegowania {
     QList<qint64> Zablokowane;          // the firm's locked months
 };
 
-enum WynikDokumentu { Zaksiegowany = 0, Przerwij = 1, Pominiety = 2, Zablokowany = 3 };
+enum WynikDokumentu { Zaksiegowany = 0, Przerwij = 1, Pominiety = 2, Zablokowany = 3, Odrzucony = 4 };
 
 struct TWynikImportu {
     int Dokumentow = 0;
     int Zaksiegowanych = 0;
     int Zablokowanych = 0;
     bool Przerwany = false;
-    QList<int> Zapisy;   // the entries made, in order
+    QList<int> Zapisy;       // the entries made, in order
+    QStringList Odrzucone;   // why each document with bad data was left out
 };
 
 class TKsiegowanieVerta {
@@ -110,6 +124,7 @@ private:
     TPolaczenieVerta& v_;
     TKonfiguracjaImportu& k_;
     TUstawieniaKsiegowania u_;
+    QString baza_;   // KluczBazyVerta
     // Entry identifiers drawn ahead for the documents still to come.
     qlonglong nastepneId_ = 0;
     qlonglong koniecId_ = 0;

@@ -33,8 +33,8 @@ int PorownajWersje(const QString& a, const QString& b);
 // The program version row of the warehouse database: an empty text when it
 // is recent enough, else the message to show.
 QString SprawdzWersjeProgramu(TConnection& polaczenie);
-// The structure version and the firm (the checks before the list opens):
-// an empty text or the message to show.
+// The structure version, the warehouse's tables and the firm (the checks
+// before the list opens): an empty text or the message to show.
 QString SprawdzBazeIFirme(TConnection& polaczenie, int idFirmy);
 
 // Adds the active-firm column to the warehouse firm table when it is

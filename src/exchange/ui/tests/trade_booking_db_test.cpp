@@ -26,7 +26,11 @@
 #include "framework/object_type_registry.h"
 #include "support/when_modal.h"
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <gtest/gtest.h>
@@ -398,7 +402,16 @@ TEST_P(TradeBookingDbTest, APeersContractorIsResolvedHereAndThePeerMarkedAfterEa
     const QList<int> nowy = kolumna("select ID_KONTRAHENTA from KONTRAHENT where ID_FIRMY = 12 and NAZWA = 'Zorza'");
     ASSERT_EQ(nowy.size(), 1);
     EXPECT_EQ(kolumna("select ID_KONTRAHENTA from RV_ZAPIS"), (QList<int>{nowy.first(), nowy.first()}));
-    EXPECT_EQ(kolumna("select count(*) from RV_VERTA_ZAKSIEGOWANE where BAZA = 'magazyn2'"), (QList<int>{2}));
+    // Its record names the peer by what it is, not by the name typed.
+    const QString tozsamosc = GetParam() == qx::db::Engine::SQLite
+                                  ? QFileInfo(peer->profile().sqlitePath).canonicalFilePath()
+                                  : peer->profile().database;
+    EXPECT_EQ(dm->EditConnection.Physical()
+                  .exec(QStringLiteral("select count(*) from RV_VERTA_ZAKSIEGOWANE where BAZA = ?"),
+                        qx::db::Params(QVariantList{tozsamosc}))
+                  .value(0)
+                  .toInt(),
+              2);
     QList<int> flagi;
     for (auto r = p.exec(QStringLiteral("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"));
          !r.eof(); r.next())
@@ -413,15 +426,21 @@ void zdjecie(QWidget& w, const char* plik)
     SaveScreenshot(w, QString::fromLatin1(plik));
 }
 
-TEST_P(TradeBookingDbTest, TheListsImportViewBooksItsDocumentsWithTheFirmsConfiguration)
+// The firm's configuration: every kind of document to the sales event.
+void konfiguracjaFirmy(qx::db::Connection& c)
 {
     exchange_ui::registerObjectTypes(ObjectTypeRegistry::instance());
-    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA, ODLICZENIE_VAT) "
-                        "values (501, 'Sprzedaż towarów', 7, 0)"));
+    c.exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA, ODLICZENIE_VAT) "
+                          "values (501, 'Sprzedaż towarów', 7, 0)"));
     TKonfiguracjaImportu pelna;
     for (const RodzajDokumentuVerta& r : RodzajeDokumentowVerta())
         pelna.Zdarzenie[size_t(r.Slot)] = 501;
-    ZapiszUstawienia(dm->EditConnection.Physical(), 12, pelna);
+    ZapiszUstawienia(c, 12, pelna);
+}
+
+TEST_P(TradeBookingDbTest, TheListsImportViewBooksItsDocumentsWithTheFirmsConfiguration)
+{
+    konfiguracjaFirmy(dm->EditConnection.Physical());
     dokument(10, 100.00);
     dokument(11, 200.00);
     gdyOtwarte<TFFormatka>([](TFFormatka* f) {
@@ -451,6 +470,166 @@ TEST_P(TradeBookingDbTest, TheListsImportViewBooksItsDocumentsWithTheFirmsConfig
     EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
     okno->close();
     delete okno;
+}
+
+TEST_P(TradeBookingDbTest, ImportViewOfMarkedRowsAsksFirstAndImportDocumentTakesTheCurrentOne)
+{
+    konfiguracjaFirmy(dm->EditConnection.Physical());
+    for (int i = 10; i <= 13; ++i)
+        dokument(i, 100.00 * i);
+    auto* okno = dynamic_cast<TFBrowserTree*>(OpenBrowser(63, 0, nullptr, 0));
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Active(); }, 5000));
+    auto* widok = okno->findChild<QAbstractButton*>(QStringLiteral("BImportujWidok"));
+    auto* jeden = okno->findChild<QAbstractButton*>(QStringLiteral("BImportujJeden"));
+    ASSERT_TRUE(widok && jeden);
+    EXPECT_TRUE(widok->isEnabled() && jeden->isEnabled());
+    BrowseModel* m = okno->DBGrid->Model();
+    m->SetMark(10, true);
+    m->SetMark(12, true);
+    const QString pytanie = QStringLiteral("Zaznaczono dokumentów :2\nCzy chcesz dokonać ich importu ?");
+    {
+        RecordingPresenter komunikaty({IDNO});
+        widok->click();
+        ASSERT_EQ(komunikaty.messages().size(), 1);
+        EXPECT_EQ(komunikaty.messages()[0].text, pytanie);
+        EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Pytanie"));
+        EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{0}));
+    }
+    {
+        RecordingPresenter komunikaty({IDYES});
+        widok->click();
+        ASSERT_EQ(komunikaty.messages().size(), 2);
+        EXPECT_EQ(komunikaty.messages()[0].text, pytanie);
+        EXPECT_EQ(komunikaty.messages()[1].text, QStringLiteral("Liczba zaimportowanych dokumentów : 2 z 2"));
+        EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+                  (QList<int>{1, 0, 1, 0}));
+    }
+    // Marks or not, "&Importuj dokument" and a double-click book the current
+    // document alone, without a question.
+    m->SetMark(13, true);
+    {
+        RecordingPresenter komunikaty;
+        ASSERT_TRUE(okno->DBGrid->LocateId(11));
+        jeden->click();
+        EXPECT_TRUE(komunikaty.messages().isEmpty()) << komunikaty.messages().value(0).text.toStdString();
+        EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+                  (QList<int>{1, 1, 1, 0}));
+        ASSERT_TRUE(okno->DBGrid->LocateId(13));
+        const QModelIndex wiersz = okno->DBGrid->currentIndex();
+        ASSERT_TRUE(wiersz.isValid());
+        emit okno->DBGrid->doubleClicked(wiersz);
+        EXPECT_TRUE(komunikaty.messages().isEmpty()) << komunikaty.messages().value(0).text.toStdString();
+        EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+                  (QList<int>{1, 1, 1, 1}));
+        EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{4}));
+    }
+    // An empty list: both imports off.
+    exec(QStringLiteral("delete from dokument_handlowy"));
+    okno->DBGrid->RefreshIt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widok->isEnabled(); }, 5000));
+    EXPECT_FALSE(jeden->isEnabled());
+    okno->close();
+    delete okno;
+}
+
+TEST_P(TradeBookingDbTest, ADocumentWithBadDataIsLeftOutByNameAndTheRestAreBooked)
+{
+    for (int i = 10; i <= 14; ++i)
+        dokument(i, 100.00 + i);
+    exec(QStringLiteral("update dokument_handlowy set wartosc_netto = 'NaN' where id_dokumentu_handlowego = 11"));
+    // Day -100000 of the warehouse is 1527-03-15.
+    exec(QStringLiteral("update dokument_handlowy set data_wystawienia = -100000, data_sprzedazy = -100000 "
+                        "where id_dokumentu_handlowego = 12"));
+    exec(QStringLiteral("update dokument_handlowy set data_sprzedazy = NULL where id_dokumentu_handlowego = 13"));
+    const QString bledy[] = {
+        QStringLiteral("Dokument nr 'FV/12' nie został zaimportowany: data 1527-03-15 w polu data_wystawienia jest "
+                       "wcześniejsza niż 1900-01-01."),
+        // PostgreSQL's numeric NaN comes as the double it reads as.
+        QStringLiteral("Dokument nr 'FV/11' nie został zaimportowany: kwota '%1' w polu wartosc_netto nie jest liczbą.")
+            .arg(GetParam() == qx::db::Engine::SQLite ? QStringLiteral("NaN") : QStringLiteral("nan")),
+        QStringLiteral("Dokument nr 'FV/13' nie został zaimportowany: brak daty w polu data_sprzedazy."),
+    };
+    RecordingPresenter komunikaty;
+    const TWynikImportu w = importuj();
+    EXPECT_EQ(w.Zaksiegowanych, 2);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Liczba zaimportowanych dokumentów : 2 z 5\n\n") + bledy[0]
+                                                 + u'\n' + bledy[1] + u'\n' + bledy[2]);
+    EXPECT_EQ(kolumna("select dok_zaksiegowany from dokument_handlowy order by id_dokumentu_handlowego"),
+              (QList<int>{1, 0, 0, 0, 1}));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
+    // The current document alone: its own message, nothing booked.
+    komunikaty.clear();
+    EXPECT_EQ(importuj(1, 12).Zaksiegowanych, 0);
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, bledy[0]);
+    EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Uwaga !"));
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
+}
+
+// The common choice first, then this program's own database chosen as
+// another: the same documents, not booked again.
+TEST_P(TradeBookingDbTest, TheOwnDatabaseChosenAsAnotherBooksNothingAgain)
+{
+    dokument(10, 100.00);
+    dokument(11, 200.00);
+    RecordingPresenter komunikaty;
+    EXPECT_EQ(importuj().Zaksiegowanych, 2);
+    const QString wlasna = GetParam() == qx::db::Engine::SQLite ? testDatabase().profile().sqlitePath
+                                                                 : testDatabase().profile().database;
+    if (GetParam() == qx::db::Engine::PostgreSQL) {
+        dm->ServerName = testDatabase().profile().serverName();
+        dm->CredentialUserA = testDatabase().profile().user;
+    }
+    ASSERT_TRUE(Polacz(*dm, true, wlasna, true));
+    ASSERT_TRUE(Verta().InnaBazaVerta);
+    komunikaty.answer(IDYES);
+    EXPECT_EQ(importuj().Zaksiegowanych, 0);
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
+    EXPECT_EQ(kolumna("select count(*) from RV_VERTA_ZAKSIEGOWANE where BAZA = ''"), (QList<int>{2}));
+}
+
+// A warehouse file reached by its path, through "/./", a symbolic link and
+// "a/..": one warehouse, each document booked once.
+TEST_P(TradeBookingDbTest, AWarehouseFileReachedByAnotherPathBooksNothingAgain)
+{
+    if (GetParam() != qx::db::Engine::SQLite)
+        GTEST_SKIP() << "a PostgreSQL database is reached by its name alone";
+    auto peer = TestDatabase::create(GetParam(), 0);
+    {
+        qx::db::Connection& p = peer->db().connection(qx::db::LogicalConnection::Edit);
+        TabeleMagazynu([&p](const QString& sql) { p.exec(sql); });
+        p.exec(QString::fromLatin1(TabelaKontrahentowMagazynu));
+        p.exec(QStringLiteral("insert into kontrahent values (5, 'Zorza', 'Hurtownia Zorza', '00-950', 'Warszawa', "
+                              "'Polna 1', '526-000-12-46')"));
+        magazyn_ = &p;
+        dokument(10, 100.00);
+        dokument(11, 50.00);
+        UaktualnijWidoki(p);
+        magazyn_ = nullptr;
+    }
+    const QString plik = peer->profile().sqlitePath;
+    // The warehouse's file is held by one session at a time.
+    peer->close();
+    QTemporaryDir inne;
+    const QString dowiazanie = inne.filePath(QStringLiteral("magazyn.qxdb"));
+    ASSERT_TRUE(QFile::link(plik, dowiazanie));
+    ASSERT_TRUE(QDir().mkpath(inne.filePath(QStringLiteral("a"))));
+    const QFileInfo f(plik);
+    RecordingPresenter komunikaty;
+    for (const QString& droga : {plik, f.path() + QStringLiteral("/./") + f.fileName(), dowiazanie,
+                                 inne.filePath(QStringLiteral("a/../magazyn.qxdb"))}) {
+        Verta().PolaczenieVerta = nullptr;
+        Verta().Wlasne.reset();
+        ASSERT_TRUE(Polacz(*dm, true, droga, true)) << droga.toStdString();
+        komunikaty.answer(IDYES);
+        importuj();
+    }
+    EXPECT_EQ(kolumna("select count(*) from RV_ZAPIS"), (QList<int>{2}));
+    EXPECT_EQ(kolumna("select count(distinct BAZA) from RV_VERTA_ZAKSIEGOWANE"), (QList<int>{1}));
+    Verta().PolaczenieVerta = nullptr;
+    Verta().Wlasne.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TradeBookingDbTest, ::testing::ValuesIn(engines()), engineName);

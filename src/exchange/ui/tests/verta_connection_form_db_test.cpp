@@ -8,6 +8,7 @@
 #include "exchange_ui/registration.h"
 #include "framework/object_type_registry.h"
 #include "rights_fixture.h"
+#include "warehouse_tables.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -53,8 +54,17 @@ protected:
     }
 };
 
+TEST_P(VertaConnectionFormDbTest, AVersionRowWithoutTheWarehousesTablesIsRefusedBeforeTheList)
+{
+    EXPECT_EQ(polacz([](QWidget*) {}, true),
+              QStringList{QStringLiteral("W tej bazie danych brak tabel programu QX-Verta: dokument_handlowy, "
+                                         "typ_dokumentu_handlowego, magazyn, pozycja_dokumentu_magazynowego, artykul, "
+                                         "inter_dokh_vat_v, wartosc_zakupu_dokumentu_handlowego, b1_pozycja !")});
+}
+
 TEST_P(VertaConnectionFormDbTest, TheCommonChoiceUsesTheOwnConnectionAndAServedFirm)
 {
+    TabeleMagazynu([this](const QString& sql) { exec(sql); });
     EXPECT_EQ(polacz([](QWidget*) {}, true), QStringList());
     EXPECT_EQ(Verta().PolaczenieVerta, &dm->BrowseConnection);
     EXPECT_FALSE(Verta().InnaBazaVerta);

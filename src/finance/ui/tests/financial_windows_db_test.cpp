@@ -250,6 +250,43 @@ TEST_P(FinancialWindows, TheHiddenPrintTakesTheScreenAndASaveWritesItsHistory)
     EXPECT_EQ(historia(id), (QStringList{QStringLiteral("1 P/7 3 Firma 3"), QStringLiteral("0 P/7a 3 Firma 3")}));
 }
 
+// The form's print of an office transfer without a NIP: every field of the
+// tax string in its own box (the 14 blanks of the NIP kept).
+TEST_P(FinancialWindows, TheFormsPrintOfATaxTransferWithoutANipKeepsEachFieldInItsBox)
+{
+    TFDrukowanie& dialog = Drukowanie();
+    const QString pdf = folder.filePath(QStringLiteral("podatkowy.pdf"));
+    dialog.TrybWydruku = TFDrukowanie::TrybPlikPdf;
+    dialog.WyslijEmail = false;
+    dialog.WybierzPlik = [pdf](QWidget*, bool jakoPdf) { return jakoPdf ? pdf : QString(); };
+    NowyDokumentFinansowy.TypPlatnika = QStringLiteral("U");
+    NowyDokumentFinansowy.IdPlatnika = 9;
+    NowyDokumentFinansowy.IdTypu = PrzelewWychodzacy;
+    NowyDokumentFinansowy.Kwota = Currency::fromRaw(zl(120));
+    NowyDokumentFinansowy.Tytulem = QStringLiteral("VAT za luty");
+    gdyOtwarte<TFDokumentFinansowy>([&](TFDokumentFinansowy* f) {
+        f->ESymbol->setCurrentText(QStringLiteral("VAT7"));
+        f->ENIP->clear();
+        f->ETyp->setText(QStringLiteral("N"));
+        f->EOkres2->setCurrentText(QStringLiteral("M"));
+        f->EIdentyfikacja->setText(QStringLiteral("zobowiazanie1"));
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier);
+        f->BAnuluj->click();
+    });
+    dodaj();
+    dialog.WybierzPlik = {};
+    dialog.TrybWydruku = TFDrukowanie::TrybDruk;
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString t = tekstPdf(pdf);
+    // Both copies: the identification and the period in their boxes, the
+    // symbol apart from them.
+    EXPECT_EQ(t.count(QStringLiteral("zobowiazanie1")), 2) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("24M03")), 2) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("24M03 VAT7"))) << t.toStdString();
+}
+
 TEST_P(FinancialWindows, ACancelledAddLeavesNoRowAndACancelledEditWritesNothing)
 {
     NowyDokumentFinansowy.Tytulem = QStringLiteral("Porzucony");
@@ -328,8 +365,13 @@ TEST_P(FinancialWindows, SettlementRowsLockPayeeAmountAndKindUntilTheLastGoes)
         }
         f->GridRozrachunki->setCurrentCell(0, 0);
         f->BUsun->click();
+        // The last by Del in the grid, as "&Usun" is pressed.
         f->GridRozrachunki->setCurrentCell(0, 0);
-        f->BUsun->click();
+        f->GridRozrachunki->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->GridRozrachunki, Qt::Key_Delete);
+        // A shortcut presses its button the way a click does, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->GridRozrachunki->rowCount() == 0; }, 3000));
         po = stan(f);
         f->BAnuluj->click();
     });

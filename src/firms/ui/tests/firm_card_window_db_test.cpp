@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -126,6 +128,27 @@ TEST_P(FirmCardWindow, ANewFirmCancelledAtOnceLeavesNoRow)
     EXPECT_GT(id, 0);
     EXPECT_EQ(liczba(QStringLiteral("select count(*) from FIRMA")), przed);
     EXPECT_EQ(wierszeFirmy(id), 0);
+}
+
+// The art. 24d information shows its emphasis as bold, not as markup text.
+TEST_P(FirmCardWindow, TheArt24dInformationShowsItsEmphasisInBold)
+{
+    qx::RecordingPresenter r({qx::IDNO});
+    QString tekst;
+    karta(qx::TrybDodawania, 0, [&](TFFirma& f) {
+        tekst = f.xlInfoRozliczenia->text();
+        f.BAnuluj->click();
+    });
+    EXPECT_FALSE(tekst.contains(QStringLiteral("&lt;"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Bold>"))) << tekst.toStdString();
+    QTextDocument d;
+    d.setHtml(tekst);
+    bool pogrubione = false;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(QStringLiteral("wyksięgowywania zaległych należności")))
+                pogrubione = it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
+    EXPECT_TRUE(pogrubione) << tekst.toStdString();
 }
 
 TEST_P(FirmCardWindow, ANewFirmFilledInThenCancelledLeavesNothingAndSavedIsThisPrograms)

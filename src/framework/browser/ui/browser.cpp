@@ -20,7 +20,6 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
-#include "reports/print_report.h"
 #include "framework/object_type_traits.h"
 #include "framework/parameter_list.h"
 #include <QCloseEvent>
@@ -747,7 +746,7 @@ void TFBrowser::mDrukujClick()
 {
     wykonaj([this] {
         SprawdzUprawnienieFormatki(TypObiektu, QStringLiteral(".DrWid"));
-        PrintBrowser(DBGrid, LBig->text());
+        UslugiFormatek.DrukujWidok.wywolaj(DBGrid, LBig->text());
     });
 }
 

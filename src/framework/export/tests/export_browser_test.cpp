@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <QFile>
+#include <QProcess>
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QSemaphore>
@@ -186,6 +187,38 @@ TEST_P(ExportTest, EveryKindOfCellIsWrittenAsBefore)
     EXPECT_EQ(grid->ExportValues({1, QStringLiteral("<a & \"b\">"), null, -5000}, 1),
               QStringLiteral("<WIERSZ><POLE nazwa=\"Nazwa\">&lt;a &amp; &quot;b&quot;&gt;</POLE>"
                              "<POLE nazwa=\"Data\"></POLE><POLE nazwa=\"Kwota\">-0,50</POLE></WIERSZ>"));
+}
+
+// A character XML does not allow: the XML is refused naming the field and
+// the row, and leaves no file; the same rows go to CSV as they are. The rows
+// XML allows make a file xmllint takes.
+TEST_P(ExportTest, ACharacterXmlDoesNotAllowRefusesTheXmlByFieldAndRow)
+{
+    RecordingPresenter messages;
+    ASSERT_TRUE(exportAs(path(QStringLiteral("dobry.xml")), 2));
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path(QStringLiteral("dobry.xml"))});
+    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+
+    for (const auto& [znak, kod] : {std::pair{QChar(0x01), "U+0001"}, std::pair{QChar(0x0B), "U+000B"},
+                                    std::pair{QChar(0x1F), "U+001F"}, std::pair{QChar(0xFFFE), "U+FFFE"}}) {
+        edit().exec(QStringLiteral("delete from eks where id = 0"));
+        row(0, QStringLiteral("Ab") + znak + QStringLiteral("cd"), QDate(2016, 1, 1), 100);
+        grid->RefreshIt();
+        messages.clear();
+        const QString plik = path(QStringLiteral("zly.xml"));
+        EXPECT_FALSE(exportAs(plik, 2)) << kod;
+        ASSERT_EQ(messages.messages().size(), 1) << kod;
+        EXPECT_EQ(messages.messages().at(0).text,
+                  QStringLiteral("Nie można zapisać pliku XML: pole „Nazwa” w wierszu 3 zawiera znak %1, którego nie "
+                                 "dopuszcza format XML.")
+                      .arg(QLatin1String(kod)));
+        EXPECT_FALSE(QFileInfo::exists(plik)) << kod;
+    }
+    messages.clear();
+    ASSERT_TRUE(exportAs(path(QStringLiteral("z_kontrolnym.csv")), 1));
+    EXPECT_TRUE(readAll(path(QStringLiteral("z_kontrolnym.csv"))).contains(QByteArrayLiteral("Ab?cd;2016-01-01;0,01")));
 }
 
 // A row of nulls between two full ones, written whole in the file.

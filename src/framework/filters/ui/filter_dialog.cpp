@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters_ui/filter_dialog.h"
+#include "core/common/formatter.h"
 #include "core/messages/messages.h"
 #include "framework/filters/own_filter.h"
 #include <QComboBox>
@@ -227,7 +228,7 @@ void TFFilter::UstawLinie(int linia, const FilterData* zapis)
         break;
     case WarunekData: {
         auto* edit = new QDateEdit(lines_);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(FormatPolaDaty);
         edit->setCalendarPopup(true);
         edit->setTime(QTime(0, 0));
         edit->setDate(zapis ? KonwertujTekstNaDate(zapis->Wartosc) : QDate::currentDate());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/forms/date_edit.h"
+#include "core/common/formatter.h"
 
 namespace qx {
 
@@ -11,7 +12,7 @@ const QDate kBrak(1899, 12, 30);
 TQXDateEdit::TQXDateEdit(QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setDisplayFormat(FormatPolaDaty);
     setMinimumDate(kBrak);
     setSpecialValueText(QStringLiteral("nie określono"));
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {

@@ -167,7 +167,7 @@ QDateEdit* PoleKalendarza(QWidget* rodzic, const char* nazwa, const QDate& od, c
     auto* d = new QDateEdit(rodzic);
     d->setObjectName(QLatin1String(nazwa));
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setDisplayFormat(FormatPolaDaty);
     d->setMinimumDate(od);
     d->setMaximumDate(doDnia);
     return d;

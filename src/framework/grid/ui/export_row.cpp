@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rows of the grid as CSV lines and XML elements for the export of a list.
+#include "core/common/text_helpers.h"
 #include "core/data/dataset.h"
+#include "core/messages/emess_out.h"
 #include "core/settings/ini_options.h"
 #include "framework/grid/db_grid.h"
 #include "framework/grid/export_lines.h"
@@ -171,14 +173,16 @@ ExportLines::ExportLines(const TQXDBGrid& grid, int format) : format_(format)
     for (int c : grid.exportColumns()) {
         Column column{c, BrowseModel::Kind::Text, false, {}};
         column.kind = model->KindOf(names.at(c), &column.hasKind);
-        if (format == 1)
-            column.caption = xmlText(model->headerData(c, Qt::Horizontal).toString());
+        if (format == 1) {
+            column.name = model->headerData(c, Qt::Horizontal).toString();
+            column.caption = xmlText(column.name);
+        }
         columns_.push_back(std::move(column));
     }
 }
 
 template <class ValueOf>
-void ExportLines::AppendOf(QString& out, const ValueOf& valueOf) const
+void ExportLines::AppendOf(QString& out, const ValueOf& valueOf, qint64 row) const
 {
     const Separators s{list_, decimal_, date_};
     if (format_ != 0)
@@ -188,6 +192,12 @@ void ExportLines::AppendOf(QString& out, const ValueOf& valueOf) const
         if (format_ != 0) {
             QString text;
             appendValue(text, valueOf(c.logical), c.kind, c.hasKind, s);
+            // A character XML does not allow makes no file a reader takes.
+            if (const qsizetype i = PierwszyNiedozwolonyWXml(text); i >= 0)
+                throw EMessOut(QStringLiteral("Nie można zapisać pliku XML: pole „%1”%2 zawiera znak %3, którego nie "
+                                              "dopuszcza format XML.")
+                                   .arg(c.name, row > 0 ? QStringLiteral(" w wierszu %1").arg(row) : QString(),
+                                        KodZnaku(text, i)));
             out.append(u"<POLE nazwa=\"").append(c.caption).append(u"\">").append(xmlText(text)).append(u"</POLE>");
             continue;
         }
@@ -207,10 +217,10 @@ void ExportLines::AppendOf(QString& out, const ValueOf& valueOf) const
         out.append(u"</WIERSZ>");
 }
 
-void ExportLines::Append(QString& out, const QVariantList& values) const
+void ExportLines::Append(QString& out, const QVariantList& values, qint64 row) const
 {
     static const QVariant none;
-    AppendOf(out, [&values](int c) -> const QVariant& { return c < values.size() ? values.at(c) : none; });
+    AppendOf(out, [&values](int c) -> const QVariant& { return c < values.size() ? values.at(c) : none; }, row);
 }
 
 QString TQXDBGrid::ExportRow(const TDataSet* row, int format, int code) const

@@ -20,8 +20,6 @@ struct Udzial {
     Currency Procent;   // four decimals
 };
 
-// A percent as a plain number without trailing zeros ("33.3333", "50", "0").
-QString TekstProcentu(Currency procent);
 // The three checks in their order; a refusal throws EMessOut with its text.
 void SprawdzUdzial(const Udzial& u);
 // 100 minus the sum text the inventory form hands over; a text that is no

@@ -10,7 +10,7 @@
 #include "core/settings/user_files.h"
 #include "framework/browser/record_operations.h"
 #include "framework/grid/db_grid.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "owners/lump_sum_tax.h"
 #include "owners/zus_deductions.h"
 #include "owners_ui/advance_windows.h"

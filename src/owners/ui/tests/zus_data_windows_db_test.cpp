@@ -13,7 +13,7 @@
 #include "framework/forms/widgets.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "owners/zus_settlement.h"
 #include "owners_ui/zus_data_windows.h"
 #include "rights_fixture.h"

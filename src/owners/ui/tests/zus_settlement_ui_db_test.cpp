@@ -82,11 +82,12 @@ protected:
             widziany = f;
             ++otwarcia;
             linie.clear();
-            // The form lists the items by their text; their order of entry,
-            // the document's line order, is that of their identifiers.
-            QList<std::pair<qint64, TPozycjeOpis>> wiersze;
+            // The grid lists the items by their text; its last column gives
+            // the order in which the settlement wrote them.
+            QList<std::pair<qlonglong, TPozycjeOpis>> wiersze;
+            const int kolejnosc = f->DBGrid->columnCount() - 1;
             for (int r = 0; r < f->DBGrid->rowCount(); ++r)
-                wiersze.append({f->DBGrid->item(r, 0)->data(Qt::UserRole).toLongLong(),
+                wiersze.append({f->DBGrid->item(r, kolejnosc)->text().toLongLong(),
                                 TPozycjeOpis{f->DBGrid->item(r, 0)->text(),
                                              ParsujKwote(f->DBGrid->item(r, 1)->text()).value_or(Currency()), 0}});
             std::stable_sort(wiersze.begin(), wiersze.end(),
@@ -95,8 +96,7 @@ protected:
                 linie.append(w.second);
             naglowek = f->EOpis1->text();
             zrodlo = f->CZrodlo->currentData().toInt();
-            // The event the form shows and saves with.
-            zdarzenie = f->EZdarzenie->text().isEmpty() ? 0 : KontekstNowegoDW.IdZdarzenia;
+            zdarzenie = KontekstNowegoDW.IdZdarzenia;
             opisPozycji = f->BOpisPozycji->isChecked();
             ksieguj = f->CKsieguj->isChecked();
             tytul = f->windowTitle();

@@ -9,7 +9,7 @@
 #include "core/numbering/numbering.h"
 #include "platform/db/database.h"
 #include "framework/browser/dispatcher.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"

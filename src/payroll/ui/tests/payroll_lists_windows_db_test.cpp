@@ -20,7 +20,7 @@
 #include "payroll/payroll_lists.h"
 #include "payroll/yearly_settlement.h"
 #include "payroll_ui/contract_windows.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "payroll_ui/payroll_list_windows.h"
 #include "payroll_windows_fixture.h"
 #include "reports/wybierz_wydruk.h"

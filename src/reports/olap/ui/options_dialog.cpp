@@ -7,8 +7,6 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "reports_olap_ui/olap_windows.h"
-#include "reports_olap_ui/registration.h"
-#include "shell/menu/menu_commands.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -150,12 +148,10 @@ void TFOpcjeOLAP::BOKClick()
     parametry->exec();
 }
 
-void registerObjectTypes(ObjectTypeRegistry&)
+void PokazOpcjeOLAP()
 {
-    ZarejestrujFunkcjeMenu(QStringLiteral("AnalizaOLAP1"), [](int) {
-        TFOpcjeOLAP okno(QApplication::activeWindow());
-        okno.exec();
-    });
+    TFOpcjeOLAP okno(QApplication::activeWindow());
+    okno.exec();
 }
 
 } // namespace qx::reports_olap_ui

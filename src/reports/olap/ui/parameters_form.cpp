@@ -10,7 +10,7 @@
 #include "framework/forms/window_helpers.h"
 #include "platform/db/error.h"
 #include "reports_olap_ui/olap_windows.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>

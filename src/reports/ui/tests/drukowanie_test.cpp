@@ -104,6 +104,45 @@ TEST_F(Drukowanie, TheTextFormatIsKeptAndACancelledSaveBoxKeepsTheDialog)
     });
 }
 
+// Text goes to a file only from a flexible report: a standard one, or a
+// graphic report alone, is written and mailed as PDF whatever the format box
+// last held.
+TEST_F(Drukowanie, OnlyAFlexibleReportGoesToAFileAsText)
+{
+    const QString wynik = dir.filePath(QStringLiteral("raport"));
+    struct {
+        int tryb;
+        bool elastyczny;
+        bool formatEnabled;
+        int oczekiwany;
+    } przypadki[] = {
+        {0, false, false, TFDrukowanie::TrybPlikPdf},
+        {1, false, false, TFDrukowanie::TrybPlikPdf},
+        {1, true, true, TFDrukowanie::TrybPlikTekstowy},
+    };
+    for (const auto& p : przypadki) {
+        for (const bool email : {false, true}) {
+            bool jakoPdf = false;
+            d.WybierzPlik = [&](QWidget*, bool pdf) {
+                jakoPdf = pdf;
+                return wynik;
+            };
+            bool wlaczony = true;
+            pokaz(QStringLiteral("Raport"), p.tryb, [&](TFDrukowanie* o) {
+                if (p.tryb != 0)
+                    (p.elastyczny ? o->RBElastyczny : o->RBStandardowy)->setChecked(true);
+                o->CBFormat->setCurrentIndex(1);
+                wlaczony = o->CBFormat->isEnabled();
+                (email ? o->BEmail : o->BDoPliku)->click();
+            });
+            EXPECT_EQ(d.TrybWydruku, p.oczekiwany) << p.tryb << p.elastyczny << email;
+            EXPECT_EQ(wlaczony, p.formatEnabled) << p.tryb << p.elastyczny;
+            if (!email)
+                EXPECT_EQ(jakoPdf, p.oczekiwany == TFDrukowanie::TrybPlikPdf) << p.tryb << p.elastyczny;
+        }
+    }
+}
+
 TEST_F(Drukowanie, LeavingFromRaisesTo)
 {
     pokaz(QStringLiteral("Ksiega"), 1, [](TFDrukowanie* o) {

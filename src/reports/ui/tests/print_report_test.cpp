@@ -4,8 +4,8 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
-#include "framework/results/printer_choice.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/printer_choice.h"
+#include "reports/results/wyniki.h"
 #include "reports/drukowanie.h"
 #include "reports/mail.h"
 #include "reports/print_report.h"
@@ -207,14 +207,16 @@ TEST_F(PrintReportTest, TheGraphicKindOfATableGetsTheDialogsTextSettings)
     EXPECT_TRUE(pdfText(chosenFile).contains(QStringLiteral("Tabela dokumentu")));
 }
 
-TEST_F(PrintReportTest, ToTextFileWritesTheReportsPlainText)
+// A graphic report has no text form: to a file it goes as PDF, whatever
+// the format box last held.
+TEST_F(PrintReportTest, AGraphicReportGoesToAFileAsPdfWhateverTheFormat)
 {
-    chosenFile = folder.filePath(QStringLiteral("zestawienie.txt"));
+    chosenFile = folder.filePath(QStringLiteral("zestawienie.pdf"));
     press(&TFDrukowanie::BDoPliku, [](TFDrukowanie& d) { d.CBFormat->setCurrentIndex(1); });
     EXPECT_TRUE(PrintReport(QStringLiteral("test.zestawienie"), 1, parameters()));
-    EXPECT_FALSE(chosenPdf);
-    const QString text = QString::fromUtf8(readFile(chosenFile));
-    EXPECT_TRUE(text.contains(QStringLiteral("Kontrahent: Łódzka Spółka \"Żuraw\""))) << text.toStdString();
+    EXPECT_TRUE(chosenPdf);
+    EXPECT_EQ(Drukowanie().TrybWydruku, TFDrukowanie::TrybPlikPdf);
+    EXPECT_TRUE(pdfText(chosenFile).contains(QStringLiteral("Łódzka Spółka"))) << pdfText(chosenFile).toStdString();
 }
 
 TEST_F(PrintReportTest, CancelledDialogOrSaveBoxProducesNothing)

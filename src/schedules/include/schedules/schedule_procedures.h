@@ -7,7 +7,9 @@
 // The schedules' procedures of the database side, in C++:
 // RV_HarmonogramWgWiersza (the task rows of one schedule),
 // RV_DostepUzytkownikaDoFirmUdzialowcow (the firms and owners a user may
-// see), RV_ListaNaDzis (one day's task plan) and RV_CzyPotrzebnyAlert.
+// see: user, 1 firms or 0 owners, and 1 for the user's own only; without
+// that third argument, as the task plan calls it, the user's own), RV_ListaNaDzis
+// (one day's task plan) and RV_CzyPotrzebnyAlert.
 namespace qx::db {
 class Connection;
 }

@@ -11,11 +11,16 @@
 #include "schedules_ui/task_panel.h"
 #include "schedules_ui/task_plan.h"
 #include "shell/menu/menu_commands.h"
+#include "core/rights/main_window_services.h"
+#include "core/session/session_records.h"
+#include "support/program_main_window.h"
 
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +152,32 @@ TEST_P(TaskWindowsDbTest, ApprovedAgeFilterAndCurrentOnlyAtProgramLevel)
     EXPECT_TRUE(plan.rbWszystkie->isChecked());
 }
 
+// "Tylko moje": the firms the user's groups name, the others hidden.
+TEST_P(TaskWindowsDbTest, OnlyMineShowsTheUsersOwnFirmsAlone)
+{
+    zadanie(1, 11, dzis);
+    zadanie(2, 12, dzis);
+    addGroup(5);
+    grant(5, QStringLiteral("RV.Fm"), 2, 12);
+    addUser(1000002, {5});
+    login(1000002);
+    TTFrHarmonogram plan;
+    plan.Odswiez();
+    ASSERT_TRUE(zadanieWPlanie(plan, 1) && zadanieWPlanie(plan, 2));
+    const auto widoczne = [&] {
+        QList<int> w;
+        for (int id : {1, 2})
+            if (!zadanieWPlanie(plan, id)->parent()->isHidden())
+                w << id;
+        return w;
+    };
+    EXPECT_EQ(widoczne(), (QList<int>{1, 2}));
+    plan.rbTylkoMoje->click();
+    EXPECT_EQ(widoczne(), QList<int>{2});
+    plan.rbWszystkie->click();
+    EXPECT_EQ(widoczne(), (QList<int>{1, 2}));
+}
+
 TEST_P(TaskWindowsDbTest, WorkingMonthIsTheMonthsBackFromThePlannedDate)
 {
     EXPECT_EQ(schedules_ui::PoczatekMiesiacaWstecz(QDate(2024, 3, 25), 1), QDate(2024, 2, 1));
@@ -157,29 +188,40 @@ TEST_P(TaskWindowsDbTest, WorkingMonthIsTheMonthsBackFromThePlannedDate)
     EXPECT_EQ(scalar(QStringLiteral("select MIESIAC_AKTUALNY from RV_UDZIALOWIEC where ID = 11")).toDate(), QDate(2024, 3, 1));
 }
 
+// The program's own main window: the task's month, the switch to its firm
+// and the window of its kind ("Dowody wewnętrzne") in that firm.
 TEST_P(TaskWindowsDbTest, RunningATaskSetsItsMonthAndSwitchesToItsFirm)
 {
-    exec(QStringLiteral("insert into RV_ZDARZENIE_ZAPLANOWANE (ID, NAZWAAKCJI, MIESIACEWSTECZ) values (7, 'VAT', 1)"));
-    zadanie(1, 11, dzis.addDays(-1), 1);
+    exec(QStringLiteral("insert into RV_ZDARZENIE_ZAPLANOWANE (ID, NAZWAAKCJI, MIESIACEWSTECZ) values (7, 'DW', 1)"));
+    zadanie(1, 11, dzis.addDays(-1), 12);
     exec(QStringLiteral("update RV_HARMONOGRAM set IDWIERSZAHARMONOGRAMU = 7 where ID = 1"));
-    QList<QVariantList> przelaczenia;
-    auto poprzedni = UslugiMenu.ZmienKontekst.podmien([&](int rodzaj, int id, bool historia) {
-        przelaczenia << QVariantList{rodzaj, id, historia};
-        enterFirm(id);
-    });
+    // What the context switch needs of a firm: its kind of records.
+    exec(QStringLiteral("update FIRMA set NAZWA_PELNA = 'Beta sp. z o.o.', RV_HISTORIA = 1 where ID_FIRMY = 11"));
+    exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (11, 2000, 1)"));
+    OknoGlowneProgramu okno(*dm);
+    okno->show();
+    ASSERT_NE(okno->RodzajKontekstu(), KontekstFirmy);
     TTFrHarmonogram plan;
     plan.Odswiez();
     plan.FT->setCurrentItem(zadanieWPlanie(plan, 1));
+    QStringList komunikaty;
     {
         RecordingPresenter presenter({IDNO, IDNO, IDNO});
         plan.UruchomZadanie();
+        for (const auto& m : presenter.messages())
+            komunikaty << m.text;
     }
-    UslugiMenu.ZmienKontekst.podmien(poprzedni);
-    ASSERT_EQ(przelaczenia.size(), 1);
-    EXPECT_EQ(przelaczenia[0], (QVariantList{8, 11, true}));
+    EXPECT_EQ(okno->RodzajKontekstu(), KontekstFirmy) << komunikaty.join(u'|').toStdString();
+    EXPECT_EQ(AktualnaFirma.Id, 11);
     const QDate dzien = dzis.addDays(-1).addMonths(-1);
     EXPECT_EQ(scalar(QStringLiteral("select RV_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = 11")).toDate(),
               QDate(dzien.year(), dzien.month(), 1));
+    QStringList okna;
+    for (QMdiSubWindow* w : okno->ObszarMdi()->subWindowList())
+        if (w->widget())
+            okna << w->widget()->objectName();
+    EXPECT_TRUE(okna.contains(QStringLiteral("FDowodWewnetrznyB"))) << okna.join(u' ').toStdString() << " | "
+                                                                    << komunikaty.join(u'|').toStdString();
 }
 
 TEST_P(TaskWindowsDbTest, DialogPerformsRejectsAndSaves)

@@ -17,6 +17,8 @@
 #include "search/search_base.h"
 #include "search_ui/properties_frame.h"
 #include "search_ui/search_window.h"
+#include "core/rights/main_window_services.h"
+#include "support/program_main_window.h"
 #include "support/screenshots.h"
 #include "support/when_modal.h"
 #include <QApplication>
@@ -66,6 +68,45 @@ protected:
         return w;
     }
 };
+
+// A kind whose rows the database refuses: the rebuild reports its error and
+// the waiting panel goes, the kind shown as not done.
+TEST_P(SearchWindow, AFailingKindTakesTheWaitingPanelAwayAndSaysWhy)
+{
+    if (GetParam() == qx::db::Engine::SQLite) {
+        exec(QStringLiteral("create trigger qx_test_odmowa before insert on RV_HISTORIA_2 when NEW.IDTypu = 8 "
+                            "begin select raise(abort, 'odmowa zapisu'); end"));
+    } else {
+        exec(QStringLiteral("create function qx_test_odmowa() returns trigger language plpgsql as "
+                            "'begin if NEW.IDTypu = 8 then raise exception ''odmowa zapisu''; end if; return NEW; end'"));
+        exec(QStringLiteral("create trigger qx_test_odmowa before insert on RV_HISTORIA_2 for each row "
+                            "execute function qx_test_odmowa()"));
+    }
+    TFAktualizacjaBazyWyszukiwania dialog;
+    dialog.show();
+    auto& ksiega = dialog.Wiersze[0];
+    ASSERT_EQ(ksiega.IDTypu, 8);
+    ksiega.Rodzaj->click();
+    // The panel shows while the indexes come back, then goes.
+    struct Pokazania : QObject {
+        int ile = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            ile += e->type() == QEvent::Show;
+            return false;
+        }
+    } pokazania;
+    dialog.PanelIndeksow->installEventFilter(&pokazania);
+    RecordingPresenter komunikaty;
+    dialog.BUruchom->click();
+    EXPECT_EQ(pokazania.ile, 1);
+    EXPECT_FALSE(dialog.PanelIndeksow->isVisible());
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_TRUE(komunikaty.messages()[0].text.contains(QStringLiteral("odmowa zapisu")))
+        << komunikaty.messages()[0].text.toStdString();
+    EXPECT_NE(komunikaty.messages()[0].text, QStringLiteral("Aktualizacja zakończona"));
+    EXPECT_EQ(ksiega.Status->text(), QStringLiteral("tworzenie nowych wpisów"));
+}
 
 TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
 {
@@ -166,12 +207,18 @@ TEST_P(SearchWindow, TheRebuildFillsTheBaseAndTheMemoFiltersIt)
     okno->close();
 }
 
-// "Pokaż dokument" over a row of the base: the firm's own month asks
-// nothing, another month the month question, another firm the move, a
-// deleted entry both messages.
+// "Pokaż dokument" over a row of the base, in the program's own main
+// window: the firm's own month asks nothing, another month the month
+// question (Yes sets it there), a deleted entry both messages, another firm
+// the move (Yes switches the window there, and the list opens in it).
 TEST_P(SearchWindow, ShowDocumentMovesToTheRowsFirmAndMonth)
 {
     exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA) values (4, 'Beta')"));
+    // What the context switch needs of a firm: its kind of records.
+    exec(QStringLiteral("update FIRMA set NAZWA_PELNA = NAZWA, RV_HISTORIA = 1, RV_MIESIAC_AKTUALNY = '2024-02-01'"));
+    for (int firma : {3, 4})
+        exec(QStringLiteral("insert into RV_HISTORIA_DZIALALNOSCI (IDFIRMY, Rok, RV_ID_RODZAJU) values (?, 2000, 1)"),
+             {firma});
     for (const auto& [id, oryginal, firma, data] : {std::tuple{1, 21, 3, QDate(2024, 2, 1)}, std::tuple{2, 21, 3, QDate(2024, 5, 9)},
                                                     std::tuple{3, 21, 4, QDate(2024, 6, 9)}, std::tuple{4, 99, 3, QDate(2024, 2, 1)}})
         exec(QStringLiteral("insert into RV_HISTORIA_2 (ID, IDOryginalu, IDTypu, Dotyczy, Numer, DataOd, NazwaWlasciciela,"
@@ -179,21 +226,20 @@ TEST_P(SearchWindow, ShowDocumentMovesToTheRowsFirmAndMonth)
                             " ?, ?, ?, ?, 1, 'x', 'x', ?)"),
              {id, oryginal, QStringLiteral("N%1").arg(id), data, firma == 3 ? QStringLiteral("Łódzka") : QStringLiteral("Beta"),
               firma, QStringLiteral("n%1").arg(id)});
-    enterFirm(3);
-    AktualnyRok = 2024;
-    AktualnyMiesiacNr = 2;
-    QList<QPair<int, int>> miesiace;
-    const auto poprzedniMiesiac = TFSzukanieZaginionychB::UstawMiesiacPracy;
-    TFSzukanieZaginionychB::UstawMiesiacPracy = [&](int r, int m) { miesiace << qMakePair(r, m); };
-    QList<int> przejscia;
-    auto poprzedni = UslugiMenu.ZmienKontekst.podmien([&](int, int id, bool) { przejscia << id; });
+    OknoGlowneProgramu glowne(*dm);
+    glowne->show();
+    {
+        RecordingPresenter komunikaty;
+        ASSERT_TRUE(glowne->ZmienKontekst(KontekstFirmy, 3, false));
+    }
+    ASSERT_EQ(AktualnaFirma.Id, 3);
+    ASSERT_EQ(AktualnyMiesiacNr, 2);
     auto* okno = dynamic_cast<TFSzukanieZaginionychB*>(OpenBrowser(138, 0, nullptr, 0));
     ASSERT_TRUE(okno);
-    EXPECT_EQ(okno->InitTimer.interval(), 350);
     const auto pokaz = [&](const char* numer, QList<int> odpowiedzi) {
         okno->MWarunki->setPlainText(QStringLiteral("#") + QString::fromLatin1(numer));
         okno->TimerWarunkowTimer();
-        EXPECT_EQ(okno->DBGrid->Model()->rowCount(), 1) << numer;
+        EXPECT_TRUE(QTest::qWaitFor([okno] { return okno->DBGrid->Model()->rowCount() == 1; }, 5000)) << numer;
         okno->DBGrid->LocateId(okno->DBGrid->Model()->index(0, 0).data().toLongLong());
         auto komunikaty = std::make_unique<RecordingPresenter>(odpowiedzi);
         okno->PokazDokument();
@@ -202,30 +248,39 @@ TEST_P(SearchWindow, ShowDocumentMovesToTheRowsFirmAndMonth)
             teksty << m.caption + QStringLiteral(": ") + m.text;
         return teksty;
     };
+    const auto miesiac = [&](int firma) {
+        return DataM->EditConnection.Execute(QStringLiteral("select RV_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = ?"),
+                                             qx::db::Params(QVariantList{firma}))
+            .value(0)
+            .toDate();
+    };
     EXPECT_EQ(pokaz("N1", {}), QStringList{});
-    EXPECT_EQ(pokaz("N2", {IDNO}), QStringList{"Uwaga: Uwaga, aktualna data w firmie zostanie zmieniona na maj 2024. Kontynuować?"});
-    EXPECT_TRUE(miesiace.isEmpty());
-    EXPECT_EQ(pokaz("N2", {IDYES}).size(), 1);
-    EXPECT_EQ(miesiace, (QList<QPair<int, int>>{{2024, 5}}));
-    // The move is made, the stand-in switch does not take the window there,
-    // so the question comes again before the list.
-    EXPECT_EQ(pokaz("N3", {IDYES, IDNO}), (QStringList{"Uwaga: Nastąpi przeniesienie do firmy Beta. Czy kontynuować ?",
-                                                        "Uwaga: Nastąpi przeniesienie do firmy Beta. Czy kontynuować ?"}));
-    EXPECT_EQ(przejscia, QList<int>{4});
-    EXPECT_EQ(DataM->EditConnection.Execute(QStringLiteral("select RV_MIESIAC_AKTUALNY from FIRMA where ID_FIRMY = 4"))
-                  .value(0)
-                  .toDate(),
-              QDate(2024, 6, 1));
     EXPECT_EQ(pokaz("N4", {}), (QStringList{"Informacja: Ten dokument został już usunięty",
                                              "Informacja: Ten zapis został usunięty z bazy"}));
+    EXPECT_EQ(pokaz("N2", {IDNO}), QStringList{"Uwaga: Uwaga, aktualna data w firmie zostanie zmieniona na maj 2024. Kontynuować?"});
+    EXPECT_EQ(miesiac(3), QDate(2024, 2, 1));
+    EXPECT_EQ(pokaz("N2", {IDYES}).size(), 1);
+    // The main window's own month setting: the firm's record and the month.
+    EXPECT_EQ(miesiac(3), QDate(2024, 5, 1));
+    EXPECT_EQ(AktualnyMiesiacNr, 5);
+    // The move: the program's own switch takes the window to Beta (with the
+    // notices a switch shows), so the list opens there without a second
+    // question; the search window stays.
+    const QString przeniesienie = QStringLiteral("Uwaga: Nastąpi przeniesienie do firmy Beta. Czy kontynuować ?");
+    const QStringList poPrzeniesieniu = pokaz("N3", {IDYES});
+    EXPECT_EQ(poPrzeniesieniu.value(0), przeniesienie);
+    EXPECT_EQ(poPrzeniesieniu.count(przeniesienie), 1) << poPrzeniesieniu.join(u'|').toStdString();
+    EXPECT_EQ(glowne->RodzajKontekstu(), KontekstFirmy);
+    EXPECT_EQ(AktualnaFirma.Id, 4);
+    EXPECT_EQ(miesiac(4), QDate(2024, 6, 1));
+    EXPECT_EQ(AktualnyMiesiacNr, 6);
+    EXPECT_FALSE(okno->isHidden());
     // The memo's code menu puts the code at the caret line's start.
     okno->MWarunki->setPlainText(QStringLiteral("abc\ndef"));
     okno->MWarunki->moveCursor(QTextCursor::End);
     okno->MenuKodow->actions().at(2)->trigger();
     EXPECT_EQ(okno->MWarunki->toPlainText(), QStringLiteral("abc\n(DW) def"));
     EXPECT_EQ(okno->MenuKodow->actions().size(), 8);
-    UslugiMenu.ZmienKontekst.podmien(poprzedni);
-    TFSzukanieZaginionychB::UstawMiesiacPracy = poprzedniMiesiac;
     okno->close();
 }
 

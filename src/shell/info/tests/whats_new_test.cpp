@@ -193,10 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReleaseTest, HeaderAndAboutLines)
 {
     const WydanieProgramu r{1, QStringLiteral("20.07.2014")};
-    EXPECT_EQ(NaglowekCoNowego(r), QStringLiteral("\n") + ProgramTitle
-                                       + QStringLiteral("\n\nWersja 8.00.0, wydanie nr 1 z dnia 20.07.2014"));
+    EXPECT_EQ(NaglowekCoNowego(r), QStringLiteral("\nQX-PeLtO\n\nWersja 8.00.0, wydanie nr 1 z dnia 20.07.2014"));
     EXPECT_EQ(LiniaProgramu({5, QStringLiteral("2014.07.20")}),
-              ProgramTitle + QStringLiteral(" - wersja 8.00.0, wydanie nr 5 z dnia 2014.07.20"));
+              QStringLiteral("QX-PeLtO - wersja 8.00.0, wydanie nr 5 z dnia 2014.07.20"));
     EXPECT_EQ(LiniaPolaczenia(QStringLiteral("srv"), QStringLiteral("ksiegi")),
               QStringLiteral("Parametry połączenia (Serwer: srv, Baza danych: ksiegi)"));
     EXPECT_TRUE(LiniaPolaczenia(QString(), QStringLiteral("ksiegi")).isEmpty());

@@ -6,7 +6,7 @@
 #include "reports/help.h"
 #include "shell/info/program_release.h"
 #include "shell/info/ui/panel_informacyjny.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/info/web_links.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,7 +120,7 @@ TFAbout::TFAbout(QWidget* owner) : QDialog(owner)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    auto* image1 = new QLabel(ProgramTitle, this);
+    auto* image1 = new QLabel(NazwaProgramu, this);
     image1->setFixedHeight(58);
     image1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     image1->setStyleSheet(QStringLiteral(

@@ -5,7 +5,7 @@
 #include "core/ui/application_exception.h"
 #include "reports/temp_files.h"
 #include "shell/info/desktop_links.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/info/web_links.h"
 #include <QCheckBox>
 #include <QCloseEvent>

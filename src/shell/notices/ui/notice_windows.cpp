@@ -4,7 +4,7 @@
 #include "core/messages/messages.h"
 #include "core/ui/application_exception.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include <QPalette>
 #include <QPointer>
 #include <QTextEdit>

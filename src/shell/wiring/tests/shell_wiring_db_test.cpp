@@ -10,7 +10,7 @@
 #include "shell/finder/szukanie_menu.h"
 #include "shell/info/desktop_links.h"
 #include "shell/info/ui/panel_informacyjny.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/main_window.h"
 #include "shell/maintenance/maintenance.h"
 #include "shell/menu/menu_commands.h"
@@ -21,7 +21,6 @@
 #include "shell/ribbon/ribbon_tables.h"
 #include "shell/wiring/shell_wiring.h"
 
-#include "book/art24d/art24d_run.h"
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
@@ -169,12 +168,12 @@ TEST_P(ShellWiringTest, TheArt24dRunOfAnEarlierMonthMovesTheWorkingMonthThere)
     okno->show();
     ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
     ASSERT_EQ(AktualnyMiesiac, QDate(2014, 3, 1));
-    ASSERT_TRUE(book::WykonajOperacje24dWMiesiacu);
+    ASSERT_TRUE(bool(UslugiPowiadomien.WykonajOperacje24dWMiesiacu));
     RecordingPresenter boxes;
-    book::WykonajOperacje24dWMiesiacu(QDate(2014, 1, 31));
+    UslugiPowiadomien.WykonajOperacje24dWMiesiacu.wywolaj(QDate(2014, 1, 31));
     EXPECT_EQ(AktualnyMiesiac, QDate(2014, 1, 1));
     qx::UsunPowiazaniaOknaGlownego();
-    EXPECT_FALSE(book::WykonajOperacje24dWMiesiacu);
+    EXPECT_FALSE(bool(UslugiPowiadomien.WykonajOperacje24dWMiesiacu));
 }
 
 TEST_P(ShellWiringTest, DesktopMenuItemsAndLinksGoToTheDesktop)

@@ -8,7 +8,7 @@
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
 #include "framework/forms/window_helpers.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "shell/context/working_period.h"
 

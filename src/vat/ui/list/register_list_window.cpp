@@ -12,12 +12,12 @@
 #include "dictionaries_ui/classification_windows.h"
 #include "framework/forms/form_services.h"
 #include "framework/forms/widgets.h"
+#include "framework/frames/object_properties_frame.h"
 #include "framework/browser/document_history.h"
 #include "framework/grid/cell_icon.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
-#include "search_ui/properties_frame.h"
 #include "vat/entries/art89a.h"
 #include "vat/list/register_filters.h"
 #include "vat/rates.h"
@@ -284,7 +284,7 @@ void TFZapisRejestrB::ustawPrzyciski()
     };
     FrKlasyfikacjeTree->hide();
     li->addWidget(FrKlasyfikacjeTree);
-    FrWlasciwosciObiektu = new qx::search_ui::TFrWlasciwosciObiektu(pnInfos);
+    FrWlasciwosciObiektu = NowaRamkaWlasciwosciObiektu(pnInfos);
     FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
         return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();
     };

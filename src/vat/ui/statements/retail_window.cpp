@@ -11,7 +11,7 @@
 #include "framework/dialogs/choose.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/progress/progress.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "shell/context/working_period.h"
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat_ui/statements/statement_form.h"
+#include "core/common/formatter.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
 #include "core/data/data_module.h"
@@ -74,7 +75,7 @@ QDateEdit* poleDaty(QWidget* rodzic, const char* nazwa)
 {
     auto* d = nazwany(new QDateEdit(rodzic), nazwa);
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setDisplayFormat(FormatPolaDaty);
     return d;
 }
 

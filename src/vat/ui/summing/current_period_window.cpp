@@ -7,12 +7,12 @@
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
+#include "framework/frames/object_properties_frame.h"
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
-#include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
 #include "vat/summing/register_report.h"
 #include "vat/summing/summing_period.h"
@@ -58,7 +58,7 @@ TFZapisKasowyB::TFZapisKasowyB(QWidget* owner) : TFBrowser(owner)
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     // The properties frame docks to the right of the grid.
-    FrWlasciwosciObiektu = new qx::search_ui::TFrWlasciwosciObiektu(this);
+    FrWlasciwosciObiektu = NowaRamkaWlasciwosciObiektu(this);
     FrWlasciwosciObiektu->setObjectName(QStringLiteral("FrWlasciwosciObiektu"));
     FrWlasciwosciObiektu->Polaczenie = [this]() -> qx::db::Connection& {
         return (BrowseDataSet.Connection ? *BrowseDataSet.Connection : DataM->EditConnection).Physical();

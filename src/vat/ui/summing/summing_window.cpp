@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vat_ui/summing/summing_window.h"
+#include "core/common/formatter.h"
 #include "core/data/data_module.h"
 #include "core/data/dataset.h"
 #include "core/data/scoped.h"
@@ -8,7 +9,7 @@
 #include "core/ui/application_exception.h"
 #include "framework/forms/window_helpers.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "shell/context/working_period.h"
 #include "vat/summing/summing_period.h"
@@ -81,12 +82,12 @@ TFSumowanieZapisow::TFSumowanieZapisow(QWidget* owner) : TFFormatka(owner)
     s->addWidget(new QLabel(QStringLiteral("Od"), GSumowanie));
     EDataOd = new QDateEdit(GSumowanie);
     EDataOd->setCalendarPopup(true);
-    EDataOd->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    EDataOd->setDisplayFormat(FormatPolaDaty);
     s->addWidget(EDataOd);
     s->addWidget(new QLabel(QStringLiteral("Do"), GSumowanie));
     EDataDo = new QDateEdit(GSumowanie);
     EDataDo->setCalendarPopup(true);
-    EDataDo->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    EDataDo->setDisplayFormat(FormatPolaDaty);
     s->addWidget(EDataDo);
     gora->addWidget(GSumowanie);
 

@@ -3,6 +3,7 @@
 // The service side of "Operacje zaawansowane" (car costs of a purchase):
 // the firm's cars and VAT registers it offers, its defaults, and the checks
 // that keep it open. The window TFKsiegowaniaRozszerzone mirrors this.
+#include "book/entry_form/positions/advanced_postings.h"
 #include "core/common/currency.h"
 #include <QDate>
 #include <QList>
@@ -32,18 +33,8 @@ struct RejestrKosztowSamochodu {
 QList<RejestrKosztowSamochodu> RejestryKosztowSamochodu(qx::db::Connection& c, int idFirmy, int rodzajDokumentu,
                                                        bool marza);
 
-// UstawKosztySamochodu's arguments.
-struct UstawieniaKosztowSamochodu {
-    int IdFirmy = 0;
-    int RodzajEwidencji = 1;
-    int IdSamochodu = 0;         // the entry's car: chosen, art. 23 "Tak"
-    int IdRejestru = 0;
-    QDate DataZapisu;            // month of VAT deduction
-    bool Marza = false;
-    int Kolumna = 0;
-    int RodzajDokumentu = 1;     // 2 correcting, 1 original
-    QString Strona = QStringLiteral("2");  // "2": the car-cost page
-};
+// UstawKosztySamochodu's arguments: the book's entry window gives them.
+using UstawieniaKosztowSamochodu = qx::book::UstawieniaKosztowSamochodu;
 
 // What the dialog gives after OK.
 struct OdpowiedzKosztowSamochodu {

@@ -15,7 +15,7 @@
 #include "framework/forms/record_edit.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "window_fixture.h"
 #include "core/common/formatter.h"
 #include "vehicles/vehicles.h"

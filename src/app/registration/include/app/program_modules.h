@@ -27,7 +27,7 @@
     M(12, "Płace", payroll::registerServices, payroll_ui::registerObjectTypes)                  \
     M(13, "Samochody i dowody wewnętrzne", vehicles::registerServices, vehicles_ui::registerObjectTypes) \
     M(14, "Dokumenty finansowe", finance::registerServices, finance_ui::registerObjectTypes)   \
-    M(15, "Analiza OLAP", reports_olap::registerServices, reports_olap_ui::registerObjectTypes)   \
+    M(15, "Analiza OLAP", reports_olap::registerServices, registerOlapWindows)   \
     M(16, "Wyszukiwanie dokumentów", search::registerServices, search_ui::registerObjectTypes)   \
     M(17, "Harmonogramy i zadania", schedules::registerServices, schedules_ui::registerObjectTypes)   \
     M(18, "Wymiana z programami QX", exchange::registerServices, exchange_ui::registerObjectTypes)   \

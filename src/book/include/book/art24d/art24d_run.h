@@ -41,11 +41,6 @@ QList<int> ListaZapisow24dMiesiaca(const QDate& data);
 // The date moved by count units (4: days; 1 years, 2 months, 3 weeks).
 QDate DodajDoDaty(int jednostka, int ile, const QDate& data);
 
-// What the book list window offers the run when the operations of an
-// earlier month are missing: set the working month to that month's and run
-// its art. 24d operation there. Unset: the function is not yet available.
-extern std::function<void(const QDate& miesiac)> WykonajOperacje24dWMiesiacu;
-
 // One internal document of the write-off rows (costs side: the text by the
 // sign of their sum; else the revenue text), opened prefilled in the
 // internal-document form (type 23) for the user to save or cancel. Nothing

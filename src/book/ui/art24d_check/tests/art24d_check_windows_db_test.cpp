@@ -13,7 +13,7 @@
 #include "core/common/formatter.h"
 #include "core/messages/recording_presenter.h"
 #include "framework/forms/modal_result.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "shell/menu/menu_commands.h"
 #include "support/screenshots.h"
 #include "support/when_modal.h"

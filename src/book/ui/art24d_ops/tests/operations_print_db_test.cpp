@@ -3,7 +3,7 @@
 // under it and in the frame's pane, the question answered "Nie", and a
 // fixed asset's caption.
 #include "core/messages/message_box_flags.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "operations_frame_fixture.h"
 #include "support/when_modal.h"
 #include <QAction>

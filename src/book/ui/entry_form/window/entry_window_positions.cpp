@@ -6,6 +6,7 @@
 // model's; this file only shows them and forwards the clicks.
 #include "book_ui/entry_form/entry_window.h"
 #include "book/entry_form/positions/advanced_postings.h"
+#include "book_ui/entry_form/car_costs.h"
 #include "core/messages/hooks.h"
 #include "framework/forms/date_edit.h"
 #include "core/common/formatter.h"
@@ -17,7 +18,6 @@
 #include "framework/dialogs/task_dialog.h"
 #include "framework/browser/record_list.h"
 #include "vat_ui/rate_summary_frame.h"
-#include "vehicles_ui/advanced_postings_dialog.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -34,6 +34,8 @@
 namespace qx::book_ui {
 
 using namespace qx::book;
+
+TUslugiZaawansowanych UslugiZaawansowanych;
 
 namespace {
 
@@ -344,8 +346,7 @@ void TFZapisKPVat::BZaawansowaneClick()
                        MB_ICONINFORMATION | MB_OK);
     }
     qx::db::Connection& c = polaczeniePozycji();
-    qx::vehicles_ui::TFKsiegowaniaRozszerzone okno(c, this);
-    qx::vehicles::UstawieniaKosztowSamochodu u;
+    UstawieniaKosztowSamochodu u;
     u.IdFirmy = Model.Firma.Id;
     u.RodzajEwidencji = Model.Ustawienia.Rodzaj;
     u.IdSamochodu = IdSamochodu;
@@ -353,10 +354,10 @@ void TFZapisKPVat::BZaawansowaneClick()
     u.Marza = Model.Wczytany.Wiersz.Marza;
     u.Kolumna = NumerKolumnyPozycji(tekstKolumny);
     u.RodzajDokumentu = Model.Korekty.CzyKorekta() ? 2 : 1;
-    okno.UstawKosztySamochodu(u);
-    if (okno.exec() != QDialog::Accepted)
+    const std::optional<OdpowiedzZaawansowanych> o = UslugiZaawansowanych.KosztySamochodu.wywolaj(c, u, this);
+    if (!o)
         return;
-    const qx::vehicles::OdpowiedzKosztowSamochodu a = okno.Odpowiedz();
+    const OdpowiedzZaawansowanych& a = *o;
     BZaawansowane->setEnabled(false);
     zaawansowaneWykonane_ = true;
     IdSamochodu = Model.IdSamochodu = a.IdSamochodu;
@@ -383,14 +384,7 @@ void TFZapisKPVat::BZaawansowaneClick()
     z.Kierunek = Model.Kwoty->Kierunek;
     z.KwotyStawek = wiersz.KwotyStawek;
     z.VatLiniiGlownej = Model.Kwoty->Glowna.Vat();
-    OdpowiedzZaawansowanych o;
-    o.IdSamochodu = a.IdSamochodu;
-    o.IdRejestruVAT = a.IdRejestruVAT;
-    o.MiesiacOdliczenia = a.MiesiacOdliczenia;
-    o.PodlegaArt23 = a.PodlegaArt23;
-    o.Procent = a.Procent;
-    o.Limit = a.Limit;
-    const WynikZaawansowanych w = WykonajZaawansowane(c, z, o);
+    const WynikZaawansowanych w = WykonajZaawansowane(c, z, a);
 
     // The entry now holds many positions in the column of other costs.
     const int kolumna = UstawKolumne(Model.Ustawienia, Model.Uklad, 14);

@@ -21,6 +21,7 @@
 #include "reports/report_registry.h"
 #include "reports/settlement_reports.h"
 #include "rights_windows_fixture.h"
+#include "search_ui/list_properties.h"
 #include "support/qt_printers.h"
 #include "support/screenshots.h"
 #include "support/when_modal.h"
@@ -149,6 +150,44 @@ TEST_P(SettlementWindows, SettleDialogMakesTheDocumentThatSettlesTheMarkedEntrie
     EXPECT_TRUE(znowu->PSum->isVisibleTo(znowu));
     EXPECT_TRUE(znowu->BPeep->isChecked());
     znowu->close();
+}
+
+// The "i" toggle shows the current entry's properties beside the grid and
+// follows the current row; the toggle and the categories are kept for the
+// next opening.
+TEST_P(SettlementWindows, ThePropertiesFrameShowsTheCurrentEntryAndIsKept)
+{
+    zapis(1, 2, 1000000, 5, QStringLiteral("FZ/1"));
+    zapis(2, 2, 500000, 5, QStringLiteral("FZ/2"));
+    TFZapisRozliczeniaB* okno = lista();
+    ASSERT_TRUE(okno);
+    ASSERT_TRUE(okno->Wlasciwosci);
+    search_ui::TFrWlasciwosciObiektu* ramka = okno->Wlasciwosci->Ramka;
+    EXPECT_FALSE(ramka->isVisible());
+    ASSERT_TRUE(okno->BWlasciwosciObiektu->isVisible());
+    ASSERT_TRUE(okno->DBGrid->LocateId(2));
+    okno->BWlasciwosciObiektu->setChecked(true);
+    EXPECT_TRUE(ramka->isVisible());
+    EXPECT_EQ(ramka->TypObiektu(), 8);
+    EXPECT_EQ(ramka->IdObiektu(), 2);
+    const auto pokazuje = [ramka](const QString& numer) {
+        return !ramka->Drzewo->findItems(numer, Qt::MatchRecursive, 1).isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pokazuje(QStringLiteral("FZ/2")); }, 5000));
+    ASSERT_TRUE(okno->DBGrid->LocateId(1));
+    EXPECT_EQ(ramka->IdObiektu(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pokazuje(QStringLiteral("FZ/1")); }, 5000));
+    const QString sekcja = okno->SekcjaPozycjiOkna();
+    const QString stan = ramka->PobierzStanKategorii();
+    okno->close();
+    delete okno;
+    EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("BWlasciwosciObiektu"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(UserIni.ReadString(sekcja, QStringLiteral("ExpandedState"), QString()), stan);
+    TFZapisRozliczeniaB* znowu = lista();
+    ASSERT_TRUE(znowu);
+    EXPECT_TRUE(znowu->BWlasciwosciObiektu->isChecked());
+    znowu->close();
+    delete znowu;
 }
 
 TEST_P(SettlementWindows, TheDocumentPicksOpenEntriesOfItsPayerForWhatIsLeft)

@@ -9,7 +9,7 @@
 #include "book_browse_ui/book_list/operations_ui.h"
 #include "book_browse_ui/summation/summation_window.h"
 #include "core/data/data_module.h"
-#include "assets/depreciation_hooks.h"
+#include "book/services/asset_services.h"
 #include "core/messages/hooks.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/message_presenter.h"
@@ -417,14 +417,13 @@ TEST_P(BookListOperationsUi, TheWriteOutOfAFirmWithTheControlOffSeesItOnAloneAnd
     }
     EXPECT_EQ(liczba(QStringLiteral("select RV_AUTO24D from FIRMA where ID_FIRMY = 1")), 0);
 
-    qx::assets::UslugiAmortyzacji().CzyAmortyzacjaDoWykonania = [](qx::db::Connection&, int, const QDate&) {
-        return true;
-    };
+    auto& doWykonania = qx::book::UslugiSrodkowTrwalych.CzyAmortyzacjaDoWykonania;
+    const auto zachowana = doWykonania.podmien([](qx::db::Connection&, int, const QDate&) { return true; });
     {
         TFZapisKPVatB okno;
         PresenterTestu p([](const QString&) { return IDNO; });
         okno.mWyksieguj24dPDOF->trigger();
-        qx::assets::UslugiAmortyzacji() = {};
+        doWykonania.podmien(zachowana);
         ASSERT_EQ(p.teksty.size(), 1);
         EXPECT_TRUE(p.teksty.at(0).startsWith(
             QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych")));

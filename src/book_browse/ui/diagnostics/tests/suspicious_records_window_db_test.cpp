@@ -10,7 +10,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "framework/dialogs/markup_label.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/xml/tree_xml_load.h"
 #include "shell/maintenance/maintenance.h"
 #include "support/screenshots.h"

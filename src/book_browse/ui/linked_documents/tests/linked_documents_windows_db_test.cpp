@@ -25,7 +25,7 @@
 #include "framework/object_type_registry.h"
 #include "framework/parameter_list.h"
 #include "rights_fixture.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/menu/menu_commands.h"
 #include "support/screenshots.h"
 #include "support/when_modal.h"

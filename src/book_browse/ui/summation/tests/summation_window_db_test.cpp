@@ -9,7 +9,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "framework/tree_grid/tree_grid_rules.h"
 #include "rights_fixture.h"

@@ -8,7 +8,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/settings/user_files.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "rights_fixture.h"
 #include "shell/context/working_period.h"
 #include "support/screenshots.h"

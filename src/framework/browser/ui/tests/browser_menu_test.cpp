@@ -21,6 +21,7 @@
 #include "framework/grid/column_chooser.h"
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
+#include "reports/print_report.h"
 #include "rights_fixture.h"
 #include "test_type.h"
 #include <QAction>
@@ -51,6 +52,7 @@ protected:
         addUser(1, {1});
         addUser(2, {2});
         login(1);
+        registerReportWindows();
         for (int i = 1; i <= 5; ++i)
             exec(QStringLiteral("insert into RV_klasyfikacja (id, id_grupy_klasyfikacji, nazwa) values (?, 1, ?)"), {i, QStringLiteral("K%1").arg(i)});
         ASSERT_TRUE(folder.isValid());

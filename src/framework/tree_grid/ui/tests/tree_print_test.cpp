@@ -4,8 +4,8 @@
 #include "framework/tree_grid/tree_grid_helpers.h"
 
 #include "core/settings/user_files.h"
-#include "framework/results/printer_choice.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/printer_choice.h"
+#include "reports/results/wyniki.h"
 
 #include <QPrinter>
 #include <QProcess>

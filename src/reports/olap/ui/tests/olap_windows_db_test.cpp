@@ -7,7 +7,7 @@
 #include "framework/parameter_list.h"
 #include "reports_olap_ui/olap_windows.h"
 #include "rights_windows_fixture.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "support/captions.h"
 #include "support/screenshots.h"
 #include "support/when_modal.h"

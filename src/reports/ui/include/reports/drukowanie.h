@@ -94,7 +94,7 @@ public:
     QRadioButton *rgSzerokosciUstawione, *rgSzerokosciAutomatyczne;
     QCheckBox* cbPodsumowaniaNaKoncu;
     QCheckBox* cbWylaczWyszarzaniaWydruku;
-    QComboBox* CBFormat;      // "PDF", "Tekst": the file format, also of a standard report
+    QComboBox* CBFormat;      // "PDF", "Tekst": the file format of a flexible report
     QPushButton* BDrukuj;
     QPushButton* BPodglad;
     QPushButton* BDoPliku;
@@ -113,6 +113,7 @@ private:
     void ustawOpcje(const OpcjeDrukowania& o);
     void wczytajSzerokosci();
     bool formatPdf() const;
+    bool plikPdf() const;
     QString plikWyjscia() const;
     QString plikUstawien() const;
     void obsluzWynik(const std::function<void()>& podglad, const std::function<bool(const QString&)>& pdf,

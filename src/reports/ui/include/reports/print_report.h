@@ -30,4 +30,8 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title);
 // Shows the chart of a report; unknown reports are reported as above.
 void ShowChart(const QString& reportName, const QVariant& chartData);
 
+// Fills the list windows' "Drukuj widok" (UslugiFormatek.DrukujWidok) with
+// PrintBrowser; safe to call again.
+void registerReportWindows();
+
 } // namespace qx

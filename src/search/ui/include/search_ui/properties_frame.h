@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/forms/formatka.h"
+#include "framework/frames/object_properties_frame.h"
 #include "search/object_properties.h"
 #include <QWidget>
 #include <functional>
@@ -24,22 +25,20 @@ class Connection;
 // by the owner window under "ExpandedState"; the grid's menu toggles them.
 namespace qx::search_ui {
 
-class TFrWlasciwosciObiektu : public QWidget {
+class TFrWlasciwosciObiektu : public TRamkaWlasciwosciObiektu {
 public:
     explicit TFrWlasciwosciObiektu(QWidget* owner = nullptr);
 
     static constexpr int LiczbaKategorii = search::TDrzewoWlasciwosci::LiczbaFlag;
     static constexpr int Opoznienie = 350;
 
-    // The connection the frame reads through (the owner list's).
-    std::function<qx::db::Connection&()> Polaczenie;
     // Called after each rebuild (the frame's tests count them).
     std::function<void()> PoPrzebudowie;
 
-    void PokazObiekt(int typObiektu, qint64 id, bool wymus);
+    void PokazObiekt(int typObiektu, qint64 id, bool wymus) override;
     void ZastosujStanKategorii();
-    QString PobierzStanKategorii() const;
-    void UstawStanKategorii(const QString& stan);
+    QString PobierzStanKategorii() const override;
+    void UstawStanKategorii(const QString& stan) override;
 
     enum TTrybWyswietlania { Kategorie, Alfabetycznie };
     TTrybWyswietlania TrybWyswietlania() const;

@@ -6,7 +6,7 @@
 #include "shell/info/ui/co_nowego.h"
 #include "shell/info/ui/o_programie.h"
 #include "shell/info/ui/panel_informacyjny.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include "shell/info/whats_new.h"
 #include <QCheckBox>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "shell/info/ui/co_nowego.h"
 #include "shell/info/ui/o_programie.h"
 #include "shell/info/ui/panel_informacyjny.h"
-#include "shell/info/ui/url_opener.h"
+#include "core/ui/url_opener.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -204,7 +204,7 @@ TEST_F(InfoWindowsTest, AboutWindowLinks)
     UstawFolderPomocy(QStringLiteral("/nonexistent-help"));
     auto* about = new TFAbout;
     EXPECT_EQ(about->windowTitle(), QStringLiteral("QX-PeLtO - Informacje"));
-    EXPECT_TRUE(about->LName()->text().startsWith(ProgramTitle + QStringLiteral(" - wersja 8.00.0, wydanie nr ")));
+    EXPECT_TRUE(about->LName()->text().startsWith(NazwaProgramu + QStringLiteral(" - wersja 8.00.0, wydanie nr ")));
     EXPECT_FALSE(about->LParametry()->isVisibleTo(about));
 
     about->BOrtusWWWCick(about->Odnosnik(QStringLiteral("MCzytaj")));
@@ -245,7 +245,7 @@ TEST_F(InfoWindowsTest, WhatsNewWindowExportsTheWholeTree)
     const auto previousBox = TFCoNowego::UstawOknoZapisu([&](QWidget*) { return name; });
     TFCoNowego window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Co nowego w programie QX-PeLtO"));
-    EXPECT_TRUE(window.Label1()->text().startsWith(u'\n' + ProgramTitle + QStringLiteral("\n\nWersja 8.00.0, wydanie nr ")));
+    EXPECT_TRUE(window.Label1()->text().startsWith(u'\n' + NazwaProgramu + QStringLiteral("\n\nWersja 8.00.0, wydanie nr ")));
     ASSERT_EQ(window.FT()->topLevelItemCount(), 2);
     EXPECT_EQ(window.FT()->topLevelItem(1)->childCount(), 34);
     EXPECT_TRUE(window.cbNiePokazuj()->isChecked());

@@ -10,7 +10,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"

@@ -52,6 +52,14 @@ namespace {
 
 using namespace qx::vat_ui;
 
+// The document search's frame in the list, which its windows' registration
+// puts there through the hook.
+template <class Okno>
+qx::search_ui::TFrWlasciwosciObiektu& ramkaWyszukiwania(const Okno& okno)
+{
+    return dynamic_cast<qx::search_ui::TFrWlasciwosciObiektu&>(*okno->FrWlasciwosciObiektu);
+}
+
 QStringList teksty(const RecordingPresenter& p)
 {
     QStringList t;
@@ -445,7 +453,7 @@ TEST_P(VatRegisterListWindow, PropertiesOfTheCurrentEntryAndTheirCategoriesAreKe
     const auto pole = [](TFZapisRejestrB* okno, const QString& nazwa) {
         QString w = QStringLiteral("<brak>");
         (void)QTest::qWaitFor([&] {
-            const auto z = okno->FrWlasciwosciObiektu->Drzewo->findItems(nazwa, Qt::MatchRecursive | Qt::MatchExactly);
+            const auto z = ramkaWyszukiwania(okno).Drzewo->findItems(nazwa, Qt::MatchRecursive | Qt::MatchExactly);
             w = z.isEmpty() ? QStringLiteral("<brak>") : z.first()->text(1);
             return !z.isEmpty();
         }, 3000);
@@ -456,12 +464,12 @@ TEST_P(VatRegisterListWindow, PropertiesOfTheCurrentEntryAndTheirCategoriesAreKe
     o->DBGrid->setCurrentIndex(o->DBGrid->Model()->index(0, 1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pole(o, QStringLiteral("Nr dok.")) == u"FV 1/2024"; }, 3000));
     // Read-only.
-    EXPECT_EQ(o->FrWlasciwosciObiektu->Drzewo->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(ramkaWyszukiwania(o).Drzewo->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     // The category menu's "Rozliczenie" sets its flag; collapsing in the
     // grid is not remembered.
-    o->FrWlasciwosciObiektu->KliknijKategorie(17);
-    o->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->setExpanded(false);
+    ramkaWyszukiwania(o).KliknijKategorie(17);
+    ramkaWyszukiwania(o).Drzewo->topLevelItem(0)->setExpanded(false);
     const QString stan = QStringLiteral("000000000100000001000");
     EXPECT_EQ(o->FrWlasciwosciObiektu->PobierzStanKategorii(), stan);
     o->close();
@@ -475,7 +483,7 @@ TEST_P(VatRegisterListWindow, PropertiesOfTheCurrentEntryAndTheirCategoriesAreKe
     EXPECT_TRUE(znowu->pnInfos->isVisibleTo(znowu));
     EXPECT_EQ(znowu->FrWlasciwosciObiektu->PobierzStanKategorii(), stan);
     EXPECT_NE(pole(znowu, QStringLiteral("Nr dok.")), QStringLiteral("<brak>"));
-    EXPECT_TRUE(znowu->FrWlasciwosciObiektu->Drzewo->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(ramkaWyszukiwania(znowu).Drzewo->topLevelItem(0)->isExpanded());
     // Another register keeps its own.
     TFZapisRejestrB* druga = otworz(11);
     ASSERT_NE(druga, nullptr);

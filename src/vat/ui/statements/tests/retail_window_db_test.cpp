@@ -14,7 +14,7 @@
 #include "core/settings/user_files.h"
 #include "framework/dialogs/choose.h"
 #include "framework/forms/date_edit.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "shell/context/working_period.h"
 #include "shell/menu/menu_commands.h"
 #include "statements_ui_fixture.h"

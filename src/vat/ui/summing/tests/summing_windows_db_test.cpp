@@ -6,7 +6,7 @@
 #include "framework/grid/browse_model.h"
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
-#include "framework/results/wyniki.h"
+#include "reports/results/wyniki.h"
 #include "framework/tree_grid/tree_grid_helpers.h"
 #include "search_ui/properties_frame.h"
 #include "shell/context/working_period.h"
@@ -33,6 +33,14 @@ namespace {
 using P = QPair<QString, qint64>;
 using qx::vat_ui::TFSumowanieZapisow;
 using qx::vat_ui::TFZapisKasowyB;
+
+// The document search's frame in the list, which its windows' registration
+// puts there through the hook.
+template <class Okno>
+qx::search_ui::TFrWlasciwosciObiektu& ramkaWyszukiwania(const Okno& okno)
+{
+    return dynamic_cast<qx::search_ui::TFrWlasciwosciObiektu&>(*okno->FrWlasciwosciObiektu);
+}
 
 class SummingWindows : public SummingDbT<qx::test::WindowDataModuleTest> {
 protected:
@@ -273,7 +281,7 @@ TEST_P(SummingWindows, CurrentPeriodListShowsTheGeneratedRows)
         const QString glowna = QStringLiteral("ZAPIS PIERWOTNY [%1]").arg(wpis);
         const QString korekta = QStringLiteral("ZAPIS KORYGUJĄCY [%1]").arg(wpis);
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            QTreeWidget* d = l.FrWlasciwosciObiektu->Drzewo;
+            QTreeWidget* d = ramkaWyszukiwania(&l).Drzewo;
             return d->topLevelItemCount() > 0 && (d->topLevelItem(0)->text(0) == glowna
                                                   || d->topLevelItem(0)->text(0).startsWith(korekta));
         }, 3000)) << "row " << r;

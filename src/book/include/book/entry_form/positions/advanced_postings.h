@@ -70,6 +70,19 @@ struct DaneZapisuZaawansowanego {
     Currency VatLiniiGlownej;
 };
 
+// What the "Operacje zaawansowane" dialog opens with on its car-cost page.
+struct UstawieniaKosztowSamochodu {
+    int IdFirmy = 0;
+    int RodzajEwidencji = 1;
+    int IdSamochodu = 0;         // the entry's car: chosen, art. 23 "Tak"
+    int IdRejestru = 0;
+    QDate DataZapisu;            // month of VAT deduction
+    bool Marza = false;
+    int Kolumna = 0;
+    int RodzajDokumentu = 1;     // 2 correcting, 1 original
+    QString Strona = QStringLiteral("2");  // "2": the car-cost page
+};
+
 // The dialog's answers.
 struct OdpowiedzZaawansowanych {
     int IdSamochodu = 0;

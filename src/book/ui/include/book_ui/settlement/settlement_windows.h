@@ -4,6 +4,7 @@
 #include "framework/browser_tree/browser_tree.h"
 #include "framework/forms/formatka_edit.h"
 #include <QDialog>
+#include <memory>
 
 class QDateEdit;
 class QLabel;
@@ -16,6 +17,9 @@ namespace qx {
 class ObjectTypeRegistry;
 class TCommand;
 class TQXDBGrid;
+}
+namespace qx::search_ui {
+class TRamkaWlasciwosciListy;
 }
 
 namespace qx::book_ui {
@@ -80,6 +84,7 @@ class TFZapisRozliczeniaB : public TFBrowserTree {
     Q_OBJECT
 public:
     explicit TFZapisRozliczeniaB(QWidget* owner = nullptr);
+    ~TFZapisRozliczeniaB() override;
     void BRozliczClick();
     void BShowSumClick();
     void BPeepClick();
@@ -95,6 +100,8 @@ public:
     QWidget* PSum;
     QLabel* LSum;
     QAction* mPokazDR;
+    // The properties of the current entry beside the grid (type 8).
+    std::unique_ptr<search_ui::TRamkaWlasciwosciListy> Wlasciwosci;
 
 protected:
     void showEvent(QShowEvent* e) override;

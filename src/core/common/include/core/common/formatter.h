@@ -22,6 +22,9 @@ void UstawSeparatorTysiecy(QChar separator);
 // 0-10 for double), rounded half away from zero. Zero never shows a sign.
 QString FormatujKwote(Currency value, int decimals = 2);
 QString FormatujLiczbe(double value, int decimals);
+// A percent as a plain number with "." and without trailing zeros
+// ("33.3333", "50", "0"): the owners' shares.
+QString TekstProcentu(Currency procent);
 
 // Typed numbers back: blanks and the current thousands separator are dropped,
 // the current decimal separator (and also "," or ".") is the decimal point.
@@ -36,6 +39,10 @@ bool TekstKwotyWGranicy(QStringView text);
 // dd, d; text between apostrophes and every other character is copied as is
 // ("''" gives one apostrophe). An invalid date gives an empty text.
 QString FormatujDate(const QDate& date, QStringView pattern = u"yyyy-MM-dd");
+
+// How a date box shows a date: the Polish locale's short date, one format
+// for every window.
+inline const QString FormatPolaDaty = QStringLiteral("dd.MM.yyyy");
 
 // "marzec 2013".
 QString MiesiacRok(int year, int month);

@@ -29,6 +29,15 @@ bool ZawieraZnak(QChar character, const QString& text);
 // a pair, which a box's own cut may leave, goes too.
 QString UtnijTekst(const QString& text, qsizetype width);
 
+// The position of the first character XML 1.0 does not allow: a control
+// character other than tab, line feed and carriage return, U+FFFE, U+FFFF,
+// or half of a surrogate pair alone; -1 when there is none.
+qsizetype PierwszyNiedozwolonyWXml(QStringView text);
+// The whole character at the position (a surrogate pair together), and its
+// code as "U+0001" or "U+1F600".
+QString ZnakNa(QStringView text, qsizetype i);
+QString KodZnaku(QStringView text, qsizetype i);
+
 // Bit n (0-31) of the mask; another n throws std::invalid_argument.
 bool BitUstawiony(int mask, int n);
 int UstawBit(int mask, int n);

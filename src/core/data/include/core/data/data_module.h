@@ -21,6 +21,8 @@
 // payroll sibling's connection is a database of its own.
 namespace qx {
 
+class TFolderTymczasowyPrzebiegu;
+
 class TDataM {
 public:
     TDataM();
@@ -76,8 +78,10 @@ public:
     // Folders.
     static QString ProgramDir();
     static QString ProgramDirOf(const QString& programFile);
-    // The run's private temporary folder, with a trailing separator.
+    // The run's private temporary folder, with a trailing separator; a
+    // later start sweeps it when this run dies (core/common/run_folder.h).
     QString TempDir();
+    TFolderTymczasowyPrzebiegu& TempFolder();
     static QString MyDocumentsDir();
 
     // Types 1–3: the layer's profile text for the current engine (SQLite:
@@ -158,7 +162,7 @@ public:
     static void CollectNumbers(TDataSet& dataSet, const QString& fieldName, QStringList& list);
 
 private:
-    std::unique_ptr<QTemporaryDir> tempDir_;
+    std::unique_ptr<TFolderTymczasowyPrzebiegu> tempDir_;
     std::unique_ptr<TDataSet> newIdDataSet_;
     bool lastPing_ = false;
 };

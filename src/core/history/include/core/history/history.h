@@ -64,8 +64,5 @@ qx::db::Statement WpisHistorii(const QVariantList& args);
 
 // Registers RV_UpdateHistory; safe to call again.
 void registerHistoryProcedures();
-// Adds the schema steps of the history (database-assigned entry IDs) unless
-// the schema already holds them; before the first database is opened.
-void registerHistorySchemaSteps();
 
 } // namespace qx

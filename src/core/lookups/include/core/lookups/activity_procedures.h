@@ -45,8 +45,5 @@ qx::db::Result RV_CzyZmianaDzialalnosci(qx::db::Connection& connection, const QV
 
 // Registers the procedures by their names; safe to call again.
 void registerLookupProcedures();
-// Adds the look-up tables' schema steps (120, 121) unless the schema
-// already holds them; before the first database is opened.
-void registerLookupSchemaSteps();
 
 } // namespace qx

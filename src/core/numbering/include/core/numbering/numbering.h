@@ -97,10 +97,4 @@ TDecyzjaNumeru DecyzjaZOdpowiedzi(int wynik);
 bool RozstrzygnijDuplikatNumeru(TDataM& dm, int idRekordu, int typLicznika, const QString& szablon,
                                 const QDate& dataDokumentu, QString& numer);
 
-// Adds the schema steps of the numbering unless the schema already holds
-// them; before the first database is opened: the counters' table (130), the
-// templates of the firms and internal-document sources (131). The documents
-// it numbers are made by the steps of their subsystems.
-void registerNumberingSchemaSteps();
-
 } // namespace qx

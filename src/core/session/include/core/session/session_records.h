@@ -93,7 +93,10 @@ extern QString KontekstOknaTekst;
 extern const QStringList NazwyWariantowVAT7;
 extern const QStringList NazwyTypowVAT;
 
+// The name servers and sibling programs see (a session's application name).
 extern const QString ProgramTitle;
+// The program's name in what a user reads and in the files it writes.
+extern const QString NazwaProgramu;
 extern const QString ProgramVersion;
 extern const QString KodProgramu;
 extern const QString NazwaPlikuUstawien;

@@ -68,9 +68,5 @@ qx::db::Result RV_UsunStatusObiektu(qx::db::Connection& connection, const QVaria
 
 // Registers both procedures; safe to call again.
 void registerStatusProcedures();
-// Adds the schema steps (the dictionary with its rows, the attachments and
-// the view) unless the schema already holds them; before the first database
-// is opened.
-void registerStatusSchemaSteps();
 
 } // namespace qx

@@ -89,4 +89,8 @@ private:
     bool obslugaZaznaczen_ = false;
 };
 
+// The options dialog over the active window, modal (the menu command
+// "AnalizaOLAP1").
+void PokazOpcjeOLAP();
+
 } // namespace qx::reports_olap_ui

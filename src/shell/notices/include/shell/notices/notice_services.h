@@ -2,6 +2,7 @@
 #pragma once
 #include "core/messages/hooks.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -69,6 +70,9 @@ struct TUslugiPowiadomien {
     THak<void(const Przypomnienie24d&)> PokazPrzypomnienie{"UslugiPowiadomien.PokazPrzypomnienie", "shell/notices/ui"};
     // Advances the progress window by one step (TFProgress::Krok).
     THak<void()> KrokPostepu{"UslugiPowiadomien.KrokPostepu", "shell/wiring"};
+    // The art. 24d run that finds an earlier month missing: the working
+    // month goes to that month's and the book list runs its write-out.
+    THak<void(const QDate& miesiac)> WykonajOperacje24dWMiesiacu{"UslugiPowiadomien.WykonajOperacje24dWMiesiacu", "shell/wiring"};
 };
 
 extern TUslugiPowiadomien UslugiPowiadomien;

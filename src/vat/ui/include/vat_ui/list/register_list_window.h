@@ -12,9 +12,7 @@ class QToolButton;
 
 namespace qx {
 class ObjectTypeRegistry;
-}
-namespace qx::search_ui {
-class TFrWlasciwosciObiektu;
+class TRamkaWlasciwosciObiektu;
 }
 namespace qx::dictionaries_ui {
 class TFrKlasyfikacjeTree;
@@ -109,7 +107,7 @@ public:
     // current entry.
     QWidget* pnInfos = nullptr;
     qx::dictionaries_ui::TFrKlasyfikacjeTree* FrKlasyfikacjeTree = nullptr;
-    qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu = nullptr;
+    qx::TRamkaWlasciwosciObiektu* FrWlasciwosciObiektu = nullptr;
     TRamkaBuforaRejestru IleWBuforze;
     TRamkaWyksiegowanRejestru Wyksiegowania;
 

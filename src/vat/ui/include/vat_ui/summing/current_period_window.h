@@ -7,8 +7,8 @@
 
 class QToolButton;
 
-namespace qx::search_ui {
-class TFrWlasciwosciObiektu;
+namespace qx {
+class TRamkaWlasciwosciObiektu;
 }
 
 // The register's entries whose VAT falls due in the current period
@@ -36,7 +36,7 @@ public:
     TQXButton* BGeneruj;
     TQXButton* BSumowanie;
     QToolButton* BWlasciwosciObiektu;
-    qx::search_ui::TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+    qx::TRamkaWlasciwosciObiektu* FrWlasciwosciObiektu;
 
     void UtworzZapisyRejestru(bool kolumny);
     void BGenerujClick();

@@ -6,8 +6,13 @@
 
 class QWidget;
 
+namespace qx {
+class TQXDBGrid;
+}
+
 // Windows of later subsystems that the base windows open: the e-documents of
-// an object, the older list of linked documents and the SQL interpreter.
+// an object, the older list of linked documents, the SQL interpreter and the
+// print dialog of a list's rows.
 // Their libraries (or main()) fill them once (core/messages/hooks.h); a hook
 // left unfilled tells the user that the function is not available yet.
 namespace qx {
@@ -28,6 +33,9 @@ struct TUslugiFormatek {
     // "IDDokumentu", "Kontrahent", "AdresKontrahenta", "NIPKontrahenta",
     // "NumerFaktury" and "DataFaktury" from the parameter list.
     THak<void(QWidget* wlasciciel)> ListaNotKorygujacych{"UslugiFormatek.ListaNotKorygujacych", "book_browse/ui"};
+    // A list window's "Drukuj widok": the grid's rows under the title as a
+    // report, through the print dialog (PrintBrowser).
+    THak<void(TQXDBGrid* siatka, const QString& tytul)> DrukujWidok{"UslugiFormatek.DrukujWidok", "reports/ui"};
 };
 extern TUslugiFormatek UslugiFormatek;
 

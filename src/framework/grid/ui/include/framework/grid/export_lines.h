@@ -19,9 +19,11 @@ public:
     // format 0 CSV, 1 XML.
     ExportLines(const TQXDBGrid& grid, int format);
     // A row read by the list's columns: its line, without the line's end.
-    void Append(QString& out, const QVariantList& values) const;
+    // XML: a value holding a character XML does not allow throws EMessOut
+    // naming the column and the row's number (when given).
+    void Append(QString& out, const QVariantList& values, qint64 row = 0) const;
     template <class ValueOf>
-    void AppendOf(QString& out, const ValueOf& valueOf) const;
+    void AppendOf(QString& out, const ValueOf& valueOf, qint64 row = 0) const;
 
     QChar ListSeparator() const { return list_; }
 
@@ -30,6 +32,7 @@ private:
         int logical;
         BrowseModel::Kind kind;
         bool hasKind;
+        QString name;      // XML: the caption as shown
         QString caption;   // XML: escaped already
     };
     int format_;
