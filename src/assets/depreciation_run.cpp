@@ -83,6 +83,32 @@ bool CzyMoznaCofnacAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate
     return saRatyMiesiaca(c, idFirmy, dzien, "(3, 13)");
 }
 
+TPowodBrakuAmortyzacji PowodBrakuAmortyzacjiST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
+{
+    if (CzyAmortyzacjaDoWykonaniaST(c, idFirmy, dzien))
+        return {};
+    const QString miesiac = MiesiacRok(dzien);
+    if (CzyMoznaCofnacAmortyzacjeST(c, idFirmy, dzien))
+        return {QStringLiteral("wykonana za ") + miesiac,
+                QStringLiteral("Amortyzacja za ") + miesiac
+                    + QStringLiteral(" została już wykonana; można ją cofnąć poleceniem „Cofnij amortyzację”.")};
+    const QDate do_ = KoniecMiesiaca(dzien);
+    auto r = c.exec(QStringLiteral("SELECT MIN(DATA_OPERACJI) FROM RV_ST_OPERACJA WHERE RODZAJ IN (4, 6)"
+                                   " AND DATA_OPERACJI > ? AND WARTOSC_OPERACJI <> 0 AND ID_SRODKA IN"
+                                   " (SELECT ID FROM RV_SRODEK_TRWALY WHERE ID_FIRMY = ? AND STATUS = 1)"),
+                    Params(QVariantList{do_, idFirmy}));
+    const QDate pierwsza = r.eof() ? QDate() : r.value(0).toDate();
+    if (pierwsza.isValid())
+        return {QStringLiteral("pierwsza rata: ") + MiesiacRok(pierwsza),
+                QStringLiteral("Plan amortyzacji nie ma rat za ") + miesiac
+                    + QStringLiteral(": pierwsza rata do zaksięgowania przypada na ") + MiesiacRok(pierwsza)
+                    + QStringLiteral(". Odpisów dokonuje się od miesiąca następującego po miesiącu, w którym środek "
+                                     "wprowadzono do ewidencji (art. 22h ust. 1 pkt 1 ustawy o PIT).")};
+    return {QStringLiteral("brak rat w planie"),
+            QStringLiteral("Żaden środek trwały firmy nie ma w planie amortyzacji rat za ") + miesiac
+                + QStringLiteral(" ani później: wygeneruj plan w karcie środka (strona „Amortyzacja”).")};
+}
+
 int AmortyzacjaMiesiacaST(qx::db::Connection& c, int idFirmy, const QDate& dzien)
 {
     const QDate od = PoczatekMiesiaca(dzien), do_ = KoniecMiesiaca(dzien);

@@ -71,22 +71,39 @@ struct DoOdbioru {
     QString wzorzec;
 };
 
+// The declarations awaiting their receipt.
+const QString kCzekajaNaUPO = QStringLiteral("(STATUS_KOD IN (300, 301, 302, 303, 100, 102, 198) OR "
+                                             "(STATUS_KOD IN (950, 951) AND COALESCE(UID, '') <> ''))");
+
+QString literaBramki(Bramka b)
+{
+    return b == Bramka::Testowa ? QStringLiteral("T") : QStringLiteral("P");
+}
+
+// The holder's condition of the working context (none with wszystkie);
+// false in a context that has no declarations.
+bool warunekPodatnika(bool wszystkie, QString& sql, QVariantList& v)
+{
+    if (wszystkie)
+        return true;
+    if (KontekstJestUdzialowiec())
+        v << AktualnyUdzialowiec.Id << -1;
+    else if (KontekstJestFirma())
+        v << AktualnaFirma.Id << 1;
+    else
+        return false;
+    sql += QStringLiteral(" AND ID_UDZIALOWCA = ? AND UDZIALOWIECFIRMA = ?");
+    return true;
+}
+
 QList<DoOdbioru> wybierzDoOdbioru(qx::db::Connection& c, bool wszystkie, Bramka b)
 {
     QString sql = QStringLiteral(
-        "SELECT ID, UID, COALESCE(ID_PRACOWNIKA, 0), UDZIALOWIECFIRMA, PODATNIK, WZORZEC FROM RV_DEKLARACJA WHERE "
-        "(STATUS_KOD IN (300, 301, 302, 303, 100, 102, 198) OR "
-        "(STATUS_KOD IN (950, 951) AND COALESCE(UID, '') <> '')) AND SERWER_ED = ?");
-    QVariantList v{b == Bramka::Testowa ? QStringLiteral("T") : QStringLiteral("P")};
-    if (!wszystkie) {
-        if (KontekstJestUdzialowiec())
-            v << AktualnyUdzialowiec.Id << -1;
-        else if (KontekstJestFirma())
-            v << AktualnaFirma.Id << 1;
-        else
-            return {};
-        sql += QStringLiteral(" AND ID_UDZIALOWCA = ? AND UDZIALOWIECFIRMA = ?");
-    }
+        "SELECT ID, UID, COALESCE(ID_PRACOWNIKA, 0), UDZIALOWIECFIRMA, PODATNIK, WZORZEC FROM RV_DEKLARACJA WHERE ")
+        + kCzekajaNaUPO + QStringLiteral(" AND SERWER_ED = ?");
+    QVariantList v{literaBramki(b)};
+    if (!warunekPodatnika(wszystkie, sql, v))
+        return {};
     auto r = c.exec(sql + QStringLiteral(" ORDER BY ID"), Params(v));
     QList<DoOdbioru> w;
     for (; !r.eof(); r.next())
@@ -209,10 +226,54 @@ QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bram
     UslugiStatusowDeklaracji.OdswiezListyDeklaracji.wywolajLubPomin();
     if (OpcjeProgramu.RaportEDeklaracji != 0)
         PokazRaportEDeklaracji(c, RodzajRaportu::Odbior, przetworzone, testowa);
+    // A receiving that asked for nothing says why rather than only "0".
+    QString powod;
+    if (przetworzone.isEmpty()) {
+        try {
+            powod = QStringLiteral("\n\n") + PowodBrakuDoOdbioru(c, wszystkie, bramka);
+        } catch (const qx::db::DbError&) {
+        }
+    }
     PokazKomunikat(QStringLiteral("Odbieranie Urzędowych Poświadczeń Odbioru z ") + (testowa ? kZSerweraTestowego : kZSerweraMF)
-                       + QStringLiteral(" zakończone"),
+                       + QStringLiteral(" zakończone") + powod,
                    QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
     return przetworzone;
+}
+
+QString PowodBrakuDoOdbioru(qx::db::Connection& c, bool wszystkie, Bramka bramka)
+{
+    const bool testowa = bramka == Bramka::Testowa;
+    const auto ile = [&](const QString& warunek, const QVariantList& wartosci) {
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM RV_DEKLARACJA WHERE ") + warunek;
+        QVariantList v = wartosci;
+        if (!warunekPodatnika(wszystkie, sql, v))
+            return 0;
+        auto r = c.exec(sql, Params(v));
+        return r.eof() ? 0 : r.value(0).toInt();
+    };
+    const int naInnym = ile(kCzekajaNaUPO + QStringLiteral(" AND SERWER_ED = ?"),
+                            {literaBramki(testowa ? Bramka::Produkcyjna : Bramka::Testowa)});
+    const int niewyslane = ile(QStringLiteral("STATUS_KOD IN (900, 901, 903, 101)"), {});
+    const int odebrane = ile(QStringLiteral("STATUS_KOD = 200 AND SERWER_ED = ?"), {literaBramki(bramka)});
+    QString t = QStringLiteral("Nie pobrano żadnego poświadczenia: żadna deklaracja ")
+                + (wszystkie ? QStringLiteral("w bazie") : QStringLiteral("tego podatnika"))
+                + QStringLiteral(" nie czeka na UPO z ") + (testowa ? kZSerweraTestowego : kZSerweraMF)
+                + QStringLiteral(". UPO pobiera się dla e-deklaracji wysłanych na ten serwer.");
+    if (naInnym > 0)
+        t += QStringLiteral("\nNa UPO z ") + (testowa ? kZSerweraMF : kZSerweraTestowego) + QStringLiteral(" czeka ")
+             + QString::number(naInnym) + QStringLiteral(" deklaracji: wybierz ten serwer.");
+    if (niewyslane > 0)
+        t += QStringLiteral("\nNiewysłanych e-deklaracji (roboczych, do podpisania, podpisanych lub do ponownego "
+                            "wysłania): ")
+             + QString::number(niewyslane)
+             + QStringLiteral(". Na liście deklaracji przycisk „Operacje deklaracji”: „Podpisz widoczne e-deklaracje”, "
+                              "potem „Wyślij widoczne e-deklaracje”; UPO pobierz po wysłaniu.");
+    if (odebrane > 0)
+        t += QStringLiteral("\nUPO z tego serwera pobrano już dla ") + QString::number(odebrane)
+             + QStringLiteral(" deklaracji.");
+    if (OpcjeProgramu.UzywajEDeklaracji == 0)
+        t += u'\n' + WskazowkaEDeklaracji();
+    return t;
 }
 
 void PobierzUPO(qx::db::Connection& c, bool zListyEDeklaracji)

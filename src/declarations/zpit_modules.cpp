@@ -57,6 +57,23 @@ Currency zEwidencji(qx::db::Connection& c, int idUdzialowca, const char* kod, co
         RV_D_SumaEwidencji(c, idUdzialowca, QLatin1String(kod), QDate(koniec.year(), 1, 1), koniec));
 }
 
+// The office of the owner's advance: the one "Konfiguracje deklaracji"
+// assigns to the type, else the one his address names on the day (his
+// residence first); empty when none.
+QString urzadSkarbowy(qx::db::Connection& c, int idUdzialowca, int typ, const QDate& dzien)
+{
+    auto r = c.exec(QStringLiteral("SELECT U.NAZWA FROM RV_URZAD_DEKLARACJI R JOIN URZEDY U ON U.ID_URZEDU = R.ID_URZEDU "
+                                   "WHERE R.ID_NAGLOWKA = ? AND R.ID_TYPU_DEKLARACJI = ? AND COALESCE(U.NAZWA, '') <> ''"),
+                    Params(QVariantList{idUdzialowca, typ}));
+    if (!r.eof())
+        return r.value(0).toString().trimmed();
+    r = c.exec(QStringLiteral("SELECT U.NAZWA FROM RV_ADRES_UDZIALOWCA A JOIN URZEDY U ON U.ID_URZEDU = A.ID_URZEDU_SKARBOWEGO "
+                              "WHERE A.ID_UDZIALOWCA = ? AND A.DATA_OD <= ? AND COALESCE(U.NAZWA, '') <> '' "
+                              "ORDER BY CASE WHEN A.TYP_ADRESU = 'M' THEN 0 ELSE 1 END, A.DATA_OD DESC LIMIT 1"),
+               Params(QVariantList{idUdzialowca, dzien}));
+    return r.eof() ? QString() : r.value(0).toString().trimmed();
+}
+
 // The scale's tax through the callback: the tax times 100 as a number text.
 Currency zeSkali(const TKontekstFormularza& k, Currency podstawa, int rok)
 {
@@ -209,6 +226,24 @@ public:
                            QStringLiteral("Dochód obliczono z zapisów księgi od ") + FormatujDate(QDate(od.year(), 1, 1), u"dd.MM.yyyy")
                                + QStringLiteral(" do ") + FormatujDate(koniec, u"dd.MM.yyyy") + u'.',
                            {}, {}, {}, {}});
+        // The office typed in (and kept for the next form) stays.
+        if (w.value(QStringLiteral("UrzadSkarbowy")).trimmed().isEmpty()) {
+            bool odczytano = true;
+            try {
+                w[QStringLiteral("UrzadSkarbowy")] = urzadSkarbowy(c, k.IdPodatnika, liniowy_ ? 9 : 1, koniec);
+            } catch (const qx::db::DbError&) {
+                odczytano = false;
+                komunikaty.append({QStringLiteral("Urząd"), QStringLiteral("E"), QStringLiteral("BrakUrzedu"),
+                                   QStringLiteral("Nie udało się odczytać urzędu skarbowego z adresu podatnika."), {}, {},
+                                   {}, {}});
+            }
+            if (odczytano && w.value(QStringLiteral("UrzadSkarbowy")).isEmpty())
+                komunikaty.append({liniowy_ ? QStringLiteral("ZPIT-5L") : QStringLiteral("ZPIT-5"), QStringLiteral("I"),
+                                   QStringLiteral("BrakUrzedu"),
+                                   QStringLiteral("Brak urzędu skarbowego: wskaż go w adresie udziałowca (karta "
+                                                  "udziałowca, „Dane adresowe”) albo w „Konfiguracje deklaracji”."),
+                                   {}, {}, {}, {}});
+        }
     }
 
 private:

@@ -121,7 +121,9 @@ QString DrzewoPrzegladania(int sposob, int rok, int miesiac, bool liniowy, const
     }
     if (rok == 2005 || rok == 2006)
         return liniowy ? QStringLiteral("ProTreeL2004") : QStringLiteral("ProTree200501");
-    if (rok >= 2007 && rok <= 2015)
+    // The 2007 layout's registers are the ones the advances of later years
+    // read too.
+    if (rok >= 2007)
         return liniowy ? QStringLiteral("ProTreeL2007") : QStringLiteral("ProTree2007");
     return {};
 }

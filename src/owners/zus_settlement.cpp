@@ -171,10 +171,12 @@ TSkladkiUdzialowca ObliczSkladkiUdzialowca(Currency podstawa, int dniSwiadczen, 
 }
 
 QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const QDate& od, const QDate& doDnia,
-                       KwotyRozliczeniaZUS& kwoty, int)
+                       KwotyRozliczeniaZUS& kwoty, int, TSkladkiWlasne* wlasne)
 {
     for (int e = 3; e <= 18; ++e)
         kwoty[e] = Currency();
+    if (wlasne)
+        *wlasne = {};
     TRozliczenieZUS rozl;
     const Platnik p = platnik(c, idPlatnika, firma);
     rozl = {p.nip, p.regon, p.nazwa, p.nazwisko, p.imie, od, {}, {}};
@@ -251,6 +253,16 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
             o.dane.Wypadkowe = sk.Wypadkowe;
             o.dane.FP = sk.FP;
             o.dane.Zdrowotne = sk.Zdrowotne;
+            if (wlasne && !firma && o.id == idPlatnika && !o.wspolpracujacy) {
+                wlasne->Jest = true;
+                wlasne->Spoleczne = sk.Emerytalne + sk.Rentowe + sk.Chorobowe + sk.Wypadkowe;
+                wlasne->Zdrowotna = sk.Zdrowotne;
+                wlasne->ZdrowotnaDoOdliczenia =
+                    od.year() >= 2022 ? sk.Zdrowotne
+                                      : std::min(sk.Zdrowotne, o.u.Zdrowotne ? procent(payroll::BiezaceStawkiZUS.Zdrowotne_O,
+                                                                                       podstawaZdrowotna)
+                                                                             : Currency());
+            }
             rozl.Ubezpieczeni << o.dane;
         }
     }
@@ -260,9 +272,10 @@ QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const 
 }
 
 QString EksportujRozliczenieZUS(int id, bool firma, KwotyRozliczeniaZUS& kwoty, const QDate& od,
-                                const QDate& doDnia)
+                                const QDate& doDnia, TSkladkiWlasne* wlasne)
 {
-    return RozliczenieZUS(DataM->EditConnection.Physical(), id, firma, od, doDnia, kwoty, AktualnyUzytkownik.Id);
+    return RozliczenieZUS(DataM->EditConnection.Physical(), id, firma, od, doDnia, kwoty, AktualnyUzytkownik.Id,
+                          wlasne);
 }
 
 QString NazwaPlikuRozliczenia(const QDate& od)

@@ -22,6 +22,8 @@
 #include "vat/entries/model.h"
 #include "vat/entries/positions.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -140,6 +142,11 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner) : TFWizSTZakup(owner)
     // The settlement page.
     UtworzRozliczanie();
     FrZapisST->cbNiePodlega24d->hide();
+    LPowodRozliczania = new QLabel(TSTRozliczanie);
+    LPowodRozliczania->setObjectName(QStringLiteral("LPowodRozliczania"));
+    LPowodRozliczania->setWordWrap(true);
+    LPowodRozliczania->hide();
+    UkladStrony(TSTRozliczanie)->insertWidget(UkladStrony(TSTRozliczanie)->indexOf(FrZapisST) + 1, LPowodRozliczania);
 
     // The register page.
     auto* naglowek = new QLabel(QStringLiteral("Wprowadzanie środka trwałego do ewidencji"), TSTEwidencja);
@@ -302,6 +309,13 @@ void TFWizSTPrzyjecie::PokazanoStrone(QWidget* s, bool ponownie)
             FrZapisST->DataWprowadzenia = EData->Data();
         else
             FrZapisST->WczytajZapis(assets::WartosciST().IdZapisuZakupuST);
+        // Greyed options say why, on the page and on each option.
+        const QString powod = PowodBlokadyRozliczania();
+        LPowodRozliczania->setText(powod);
+        LPowodRozliczania->setVisible(!powod.isEmpty());
+        FrZapisST->rgSposobRozliczania->setToolTip(powod);
+        for (QAbstractButton* b : FrZapisST->Sposoby->buttons())
+            b->setToolTip(powod);
         OznaczKrok(1);
     } else if (s == TSTEwidencja) {
         stronaEwidencji(ponownie);
@@ -500,6 +514,33 @@ void TFWizSTPrzyjecie::UstalDotychczasoweOdpisy()
     repaint();
 }
 
+QString TFWizSTPrzyjecie::PowodBlokadyRozliczania() const
+{
+    const QList<QAbstractButton*> sposoby = FrZapisST->Sposoby->buttons();
+    if (std::any_of(sposoby.cbegin(), sposoby.cend(), [](const QAbstractButton* b) { return b->isEnabled(); }))
+        return {};
+    const QString wroc = QStringLiteral("w kroku „Księgowanie środka do rejestru VAT” ");
+    if (!BNieKsieguj->isChecked() && assets::WartosciST().IdZapisuZakupuST < 1)
+        return QStringLiteral("Sposobu rozliczania nie można wybrać: przyjęcie ma być zaksięgowane do rejestru VAT, a "
+                              "zapisu w rejestrze nie dodano. Dodaj go ")
+               + wroc
+               + QStringLiteral("(przycisk „Powtórz”) albo zaznacz tam „Nie rejestruj przyjęcia środka trwałego”, by "
+                                "wybrać sposób rozliczania tutaj.");
+    if (FrZapisST->Sposob() == 0)
+        return QStringLiteral("Przyjęcie jest rozliczane w powiązaniu z zapisem rejestru VAT dodanym w poprzednim kroku: "
+                              "sposób rozliczania i dane zakupu wynikają z tego zapisu. Aby je zmienić, popraw zapis ")
+               + wroc + QStringLiteral("(przycisk „Popraw”).");
+    if (FrZapisST->Sposob() == 2 && !BNieKsieguj->isChecked())
+        return QStringLiteral("Zapis rejestru VAT dodany w poprzednim kroku ma zaznaczone „Nie podlega rozliczaniu” "
+                              "(strona „Płatności” zapisu; nowe zapisy biorą je z „Konfiguracja → Parametry "
+                              "księgowania”, np. „Rozliczaj dokumenty bez kontrahenta”), więc przyjęcia nie można z "
+                              "nim rozliczyć. Aby je rozliczyć, popraw zapis ")
+               + wroc
+               + QStringLiteral("(przycisk „Popraw”) i odznacz „Nie podlega rozliczaniu” albo zaznacz tam „Nie "
+                                "rejestruj przyjęcia środka trwałego”.");
+    return QStringLiteral("Sposobu rozliczania nie można zmienić: zapis zakupu jest już w trakcie rozliczania.");
+}
+
 bool TFWizSTPrzyjecie::MoznaDalej(QWidget* s)
 {
     if (s == TSTWartosc && EDTDataAmortyzacji->Data() < EData->Data()) {
@@ -510,12 +551,16 @@ bool TFWizSTPrzyjecie::MoznaDalej(QWidget* s)
         if (!SprawdzRozliczenieZakupu(*FrZapisST))
             return false;
         if (FrZapisST->Sposob() == 2) {
+            // With every option greyed the user could not choose: the
+            // warning first says why.
+            const QString powod = PowodBlokadyRozliczania();
             const int odpowiedz = PokazTaskDialogGlowny(
                 MB_ICONWARNING, TD_TAK | TD_NIE,
-                QStringLiteral("Jeśli przyjęcie środka trwałego nie będzie rozliczane, nie będzie można prowadzić"
-                               " monitorowania rozrachunków i kwot zaliczanych w koszty uzyskania przychodu poprzez"
-                               " amortyzację środka trwałego. To z kolei spowoduje, że nie będzie można również uczynić"
-                               " tego samego w odniesieniu do modernizacji środka trwałego."),
+                (powod.isEmpty() ? QString() : powod + u' ')
+                    + QStringLiteral("Jeśli przyjęcie środka trwałego nie będzie rozliczane, nie będzie można prowadzić"
+                                     " monitorowania rozrachunków i kwot zaliczanych w koszty uzyskania przychodu poprzez"
+                                     " amortyzację środka trwałego. To z kolei spowoduje, że nie będzie można również"
+                                     " uczynić tego samego w odniesieniu do modernizacji środka trwałego."),
                 QStringLiteral("Uwaga !"),
                 QStringLiteral("Zaniechanie rozliczania przyjęcia środka trwałego uniemożliwi w przyszłości prawidłowe"
                                " stosowanie przepisu z art 24d PDOF.<LineBreak/>Czy kontynuować?"),

@@ -3,6 +3,7 @@
 #include "assets_ui/asset_card.h"
 #include "assets/asset_register.h"
 #include "assets/records.h"
+#include "assets/depreciation_run.h"
 #include "book/services/asset_services.h"
 #include "assets_ui/acceptance_wizard.h"
 #include "assets_ui/depreciation_totals_window.h"
@@ -457,7 +458,17 @@ void TFSrodekTrwalyB::BOperacjeClick()
     const bool dostepne = status == assets::StatusAktywny && rodzaj != assets::RodzajWartoscNiematerialna;
     mModernizacja->setEnabled(dostepne);
     mWykreslenie->setEnabled(dostepne);
-    mAmortyzacja->setEnabled(book::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, assets::PoczatekMiesiaca(AktualnyMiesiac)));
+    const QDate miesiac = assets::PoczatekMiesiaca(AktualnyMiesiac);
+    const bool amortyzacja = book::CzyAmortyzacjaDoWykonania(odczyt(), AktualnaFirma.Id, miesiac);
+    mAmortyzacja->setEnabled(amortyzacja);
+    // A greyed command says why.
+    const assets::TPowodBrakuAmortyzacji powod =
+        amortyzacja ? assets::TPowodBrakuAmortyzacji{} : assets::PowodBrakuAmortyzacjiST(odczyt(), AktualnaFirma.Id, miesiac);
+    mAmortyzacja->setText(powod.Krotko.isEmpty() ? QStringLiteral("Amo&rtyzacja")
+                                                 : QStringLiteral("Amo&rtyzacja (") + powod.Krotko + u')');
+    mAmortyzacja->setToolTip(powod.Opis);
+    mAmortyzacja->setStatusTip(powod.Opis);
+    OperacjeMenu->setToolTipsVisible(true);
     mCofniecieAmortyzacji->setEnabled(CzyMoznaCofnacAmortyzacje());
     mModernizacja->setText(QStringLiteral("&Modernizacja  : ") + nazwa);
     mWykreslenie->setText(QStringLiteral("&Wykreślenie   : ") + nazwa);

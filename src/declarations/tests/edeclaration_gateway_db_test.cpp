@@ -320,6 +320,54 @@ TEST_P(EDeclarationGateway, ReceiptsOfTheFirmAreStoredByteForByte)
               QStringLiteral("Odbieranie Urzędowych Poświadczeń Odbioru z serwera testowego zakończone"));
 }
 
+// A receiving from the test gateway that finds nothing to ask for: its
+// report counts 0 and the closing message says why and what to do, by
+// what the firm's declarations are waiting for.
+TEST_P(EDeclarationGateway, AReceivingWithNothingToAskForSaysWhy)
+{
+    enterFirm(3);
+    const QString koniec = QStringLiteral("Odbieranie Urzędowych Poświadczeń Odbioru z serwera testowego zakończone\n\n"
+                                          "Nie pobrano żadnego poświadczenia: żadna deklaracja tego podatnika nie czeka "
+                                          "na UPO z serwera testowego. UPO pobiera się dla e-deklaracji wysłanych na "
+                                          "ten serwer.");
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> dane;
+        int uzywaj;
+        QString dalej;
+    };
+    const Przypadek przypadki[] = {
+        {"nothing at all, e-declarations off", [] {}, 0, u'\n' + WskazowkaEDeklaracji()},
+        {"another firm's declaration waits", [this] { deklaracja(1, 4, 303, 1, "T", "R-1"); }, 1, QString()},
+        {"one waits on the production gateway", [this] { deklaracja(2, 3, 303, 1, "P", "R-2"); }, 1,
+         QStringLiteral("\nNa UPO z serwera Ministerstwa Finansów (d. \"produkcyjnego\") czeka 1 deklaracji: wybierz "
+                        "ten serwer.")},
+        {"signed, not sent; one received", [this] {
+             exec(QStringLiteral("DELETE FROM RV_DEKLARACJA WHERE ID = 2"));
+             deklaracja(3, 3, 903);
+             deklaracja(4, 3, 200, 1, "T", "R-4");
+         }, 1,
+         QStringLiteral("\nNiewysłanych e-deklaracji (roboczych, do podpisania, podpisanych lub do ponownego wysłania): "
+                        "1. Na liście deklaracji przycisk „Operacje deklaracji”: „Podpisz widoczne e-deklaracje”, potem "
+                        "„Wyślij widoczne e-deklaracje”; UPO pobierz po wysłaniu.\nUPO z tego serwera pobrano już dla 1 "
+                        "deklaracji.")},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        p.dane();
+        OpcjeProgramu.UzywajEDeklaracji = p.uzywaj;
+        raporty.clear();
+        RecordingPresenter komunikaty;
+        EXPECT_TRUE(PobierzUPOZSerwera(c(), false, Bramka::Testowa, 1).isEmpty());
+        EXPECT_EQ(bramka.count(QStringLiteral("requestUPO")), 0);
+        ASSERT_EQ(raporty.size(), 1);
+        EXPECT_EQ(raporty[0].back().Tekst,
+                  QStringLiteral("Łączna ilość dokumentów : ").leftJustified(60) + QStringLiteral("0").rightJustified(20));
+        ASSERT_EQ(komunikaty.messages().size(), 1);
+        EXPECT_EQ(komunikaty.messages()[0].text, koniec + p.dalej);
+    }
+}
+
 TEST_P(EDeclarationGateway, ReceiptFields)
 {
     struct Przypadek {

@@ -159,7 +159,9 @@ TEST(DeductionRegistersWindow, TreeRules)
                                      {1, 2006, 5, true, {}, "ProTreeL2004"},
                                      {1, 2007, 1, false, {}, "ProTree2007"},
                                      {1, 2015, 12, true, {}, "ProTreeL2007"},
-                                     {1, 2016, 1, false, {}, ""}})
+                                     {1, 2016, 1, false, {}, "ProTree2007"},
+                                     {1, 2025, 3, true, {}, "ProTreeL2007"},
+                                     {1, 2025, 3, false, {}, "ProTree2007"}})
         EXPECT_EQ(DrzewoPrzegladania(b.sposob, b.rok, b.miesiac, b.liniowy, b.typy), QLatin1String(b.drzewo))
             << b.rok << "/" << b.miesiac;
     struct W {

@@ -315,7 +315,7 @@ QString TFEwidencjaB::WybierzDrzewo(int tryb)
     const int rok = OkresRoboczy.Rok;
     if (tryb > 0)
         return owners::DrzewoWyboru(sposob, czyLiniowy(), tryb);
-    const bool liniowy = sposob != 2 && rok != 2003 && rok >= 2004 && rok <= 2015 && czyLiniowy();
+    const bool liniowy = sposob != 2 && rok != 2003 && rok >= 2004 && czyLiniowy();
     return owners::DrzewoPrzegladania(sposob, rok, OkresRoboczy.Miesiac, liniowy,
                                       sposob != 2 && rok == 2004 ? typyDeklaracji(rok) : QList<int>{});
 }
@@ -362,7 +362,7 @@ bool TFEwidencjaB::Pokaz(int tryb)
         setWindowTitle(QStringLiteral("Składniki deklaracji"));
     else if (AktywneDrzewo == QLatin1String("ProTreeL2004") && (rok == 2005 || rok == 2006))
         setWindowTitle(QStringLiteral("Ewidencje - składniki deklaracji PIT-5L"));
-    else if (rok >= 2007 && rok <= 2015 && AktualnyUdzialowiec.SposobRozliczania != 2)
+    else if (rok >= 2007 && AktualnyUdzialowiec.SposobRozliczania != 2)
         setWindowTitle(QStringLiteral("Ewidencje - składniki formularza obliczeniowego zaliczki na podatek dochodowy"));
     if (AktualnyUdzialowiec.SposobRozliczania == 1 && windowTitle().size() < 15)
         setWindowTitle(windowTitle() + QStringLiteral(" - składniki deklaracji PIT-5"));

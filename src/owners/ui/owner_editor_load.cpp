@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The owner editor's load, save, ZUS switch and checks on save.
+#include "core/common/formatter.h"
 #include "core/common/validators.h"
 #include "core/data/command.h"
 #include "core/data/data_module.h"
@@ -9,6 +10,7 @@
 #include "core/messages/emess_out.h"
 #include "core/messages/message_box_flags.h"
 #include "core/messages/messages.h"
+#include "core/rights/main_window_services.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "core/ui/application_exception.h"
@@ -23,6 +25,7 @@
 #include "owners/owner_editor.h"
 #include "owners/owner_record.h"
 #include "owners_ui/owner_editor.h"
+#include "owners_ui/share_form.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "shell/context/context_switch.h"
@@ -291,6 +294,25 @@ void TFUdzialowiec::wybierzFirmePowiazana(const QDate& dzien)
     }
 }
 
+bool TFUdzialowiec::dodajRemanentZUdzialem()
+{
+    int firma = KontekstJestFirma() ? AktualnaFirma.Id : 0;
+    if (firma == 0) {
+        TListaParametrow::Dodaj(QStringLiteral("Kontekst"), QStringLiteral("Udzialowiec"));
+        firma = SelectFromBrowser(3, QStringLiteral("0"), nullptr, false, 0, nullptr).toInt();
+    }
+    if (firma <= 0)
+        return false;
+    TFUdzial::Proponowany = {PobierzIdObiektu(), (ENazwisko->text().trimmed() + u' ' + EImie1->text().trimmed()).trimmed()};
+    struct Koniec {
+        ~Koniec() { TFUdzial::Proponowany = {}; }
+    } koniec;
+    // Dated so that the share counts in the month the editor shows.
+    TListaParametrow::Dodaj(QStringLiteral("DataRemanentuNowego"), PierwszyDzienMiesiaca());
+    AddRecordSimple(*DataM, 9, nullptr, Polecenie, false, firma, false);
+    return true;
+}
+
 void TFUdzialowiec::BFirmaPowiazanaClick()
 {
     wybierzFirmePowiazana(PierwszyDzienMiesiaca());
@@ -312,11 +334,21 @@ void TFUdzialowiec::CRozliczajZUSClick(bool klik)
             if (EKrotnosc->Value() == 0)
                 EKrotnosc->SetValue(1);
         }
-        const int n = owners::PoliczFirmyUdzialowca(polaczenie(), PobierzIdObiektu(), PierwszyDzienMiesiaca());
+        int n = owners::PoliczFirmyUdzialowca(polaczenie(), PobierzIdObiektu(), PierwszyDzienMiesiaca());
         if (zus) {
+            if (n == 0
+                && PokazKomunikat(QStringLiteral("Brak firm powiązanych z tym udziałowcem! Składka ZUS nie będzie "
+                                                 "naliczana!\n\nUdziałowca wiąże z firmą jego udział w remanencie "
+                                                 "firmy: w karcie firmy strona „Udziały”, przycisk „Dodaj”, który "
+                                                 "otwiera okno „Dodawanie nowego remanentu”; tam dodaj udział tej "
+                                                 "osoby z datą nie późniejszą niż ")
+                                      + FormatujDate(PierwszyDzienMiesiaca(), u"dd.MM.yyyy")
+                                      + QStringLiteral(".\n\nOtworzyć teraz okno „Dodawanie nowego remanentu”?"),
+                                  QStringLiteral("Uwaga"), MB_ICONWARNING | MB_YESNO)
+                       == IDYES
+                && dodajRemanentZUdzialem())
+                n = owners::PoliczFirmyUdzialowca(polaczenie(), PobierzIdObiektu(), PierwszyDzienMiesiaca());
             if (n == 0) {
-                PokazKomunikat(QStringLiteral("Brak firm powiązanych z tym udziałowcem! Składka ZUS nie będzie naliczana!"),
-                               QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
                 CRozliczajZUS->setChecked(false);
                 BFirmaPowiazana->setEnabled(false);
                 ustawFirmePowiazana(0);

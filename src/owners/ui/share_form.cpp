@@ -31,6 +31,8 @@ owners::Udzial udzialZPol(int idUdzialowca, const QLineEdit* procent)
 
 } // namespace
 
+TFUdzial::TProponowanyUdzialowiec TFUdzial::Proponowany;
+
 TFUdzial::TFUdzial(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FUdzial"));
@@ -94,7 +96,9 @@ void TFUdzial::PrepareForm(bool)
         pokazUdzialowca(IdUdzialowca);
     } else {
         setWindowTitle(QStringLiteral("Dodawanie nowego udziału"));
-        IdUdzialowca = 0;
+        IdUdzialowca = Proponowany.Id;
+        if (Proponowany.Id != 0)
+            EUdzialowiec->setText(Proponowany.Nazwa);
         idRemanentu_ = PobierzParametr(QStringLiteral("IdRemanentu")).toInt();
         EProcent->setText(
             TekstProcentu(owners::ProponowanyUdzial(PobierzParametr(QStringLiteral("SumaUdzialow")).toString())));

@@ -5,6 +5,7 @@
 #include "core/data/data_module.h"
 #include "core/lookups/firm_lookups.h"
 #include "core/messages/message_box_flags.h"
+#include "core/messages/emess_out.h"
 #include "core/messages/messages.h"
 #include "core/rights/rights.h"
 #include "core/session/session_records.h"
@@ -12,6 +13,7 @@
 #include "framework/browser/record_operations.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/window_helpers.h"
+#include "owners/zus_deductions.h"
 #include "reports/results/wyniki.h"
 #include "payroll/zus_rates.h"
 #include "platform/db/connection.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPalette>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTextEdit>
 
@@ -28,15 +31,32 @@ namespace qx::owners_ui {
 using owners::Kwota;
 using owners::KwotyRozliczeniaZUS;
 
-std::function<QString(QWidget*, const QString&)> WyborPlikuRozliczenia = [](QWidget* parent,
-                                                                           const QString& proponowana) {
-    QFileDialog d(parent, QStringLiteral("Zapisz plik eksportu"), proponowana,
-                  QStringLiteral("Pliki eksportu do programu Platnik (*.KDU)"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("KDU"));
-    d.selectFile(proponowana);
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
-};
+QString OknoZapisuRozliczenia(QWidget* parent, const QString& proponowana)
+{
+    // On the heap and guarded: a parent that goes while the dialog runs
+    // takes the dialog with it.
+    QPointer<QFileDialog> d = new QFileDialog(parent, QStringLiteral("Zapisz plik eksportu"), proponowana,
+                                              QStringLiteral("Pliki eksportu do programu Platnik (*.KDU)"));
+    d->setObjectName(QStringLiteral("ZapiszPlikEksportu"));
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setDefaultSuffix(QStringLiteral("KDU"));
+    d->selectFile(proponowana);
+    const bool wybrano = d->exec() == QDialog::Accepted && d && !d->selectedFiles().isEmpty();
+    const QString plik = wybrano ? d->selectedFiles().first() : QString();
+    delete d;
+    return plik;
+}
+
+std::function<QString(QWidget*, const QString&)> WyborPlikuRozliczenia = OknoZapisuRozliczenia;
+
+QString KatalogPlikuRozliczenia(const QString& katalog)
+{
+    if (!katalog.trimmed().isEmpty())
+        return katalog;
+    // Never the working folder: the program may run from its source tree.
+    const QString dokumenty = TDataM::MyDocumentsDir();
+    return !dokumenty.isEmpty() && QDir(dokumenty).exists() ? dokumenty : QDir::homePath();
+}
 
 std::function<void()> OtworzDowodSkladek = [] {
     AddRecordSimple(*DataM, 23, nullptr, &DataM->EditCommand, true, 0, false);
@@ -67,11 +87,13 @@ bool standardowePodstawy(const QDate& od)
 
 } // namespace
 
-bool ZapiszPlikRozliczenia(const QString& tekst, const QString& katalog, const QDate& od)
+bool ZapiszPlikRozliczenia(const QString& tekst, const QString& katalog, const QDate& od, QString* zapisany)
 {
-    const QString nazwa = owners::NazwaPlikuRozliczenia(od);
-    const QString sciezka =
-        WyborPlikuRozliczenia(QApplication::activeWindow(), katalog.isEmpty() ? nazwa : QDir(katalog).filePath(nazwa));
+    if (zapisany)
+        zapisany->clear();
+    const QString proponowana = QDir(KatalogPlikuRozliczenia(katalog)).filePath(owners::NazwaPlikuRozliczenia(od));
+    const QString sciezka = WyborPlikuRozliczenia ? WyborPlikuRozliczenia(QApplication::activeWindow(), proponowana)
+                                                  : OknoZapisuRozliczenia(QApplication::activeWindow(), proponowana);
     if (sciezka.isEmpty())
         return true;
     QString t = tekst;
@@ -81,7 +103,17 @@ bool ZapiszPlikRozliczenia(const QString& tekst, const QString& katalog, const Q
         uwaga(QStringLiteral("Nie mogę utworzyć pliku : ") + sciezka, MB_ICONERROR);
         return false;
     }
+    if (zapisany)
+        *zapisany = QDir::toNativeSeparators(sciezka);
     return true;
+}
+
+QString OpisPlikuRozliczenia(const QString& zapisany)
+{
+    return zapisany.isEmpty()
+               ? QStringLiteral("Pliku rozliczenia nie zapisano (anulowano wybór pliku).")
+               : QStringLiteral("Plik rozliczenia zapisano jako:\n") + zapisany
+                     + QStringLiteral("\nWczytaj go w programie Płatnik i stamtąd wyślij do ZUS.");
 }
 
 void KsiegujSkladkiZUS(const KwotyRozliczeniaZUS& k, int typKsiegowaniaPlac, const QDate& od, int idZdarzenia)
@@ -122,6 +154,38 @@ void KsiegujSkladkiZUS(const KwotyRozliczeniaZUS& k, int typKsiegowaniaPlac, con
     OtworzDowodSkladek();
 }
 
+QString WpiszSkladkiUdzialowca(const QDate& od, const owners::TSkladkiWlasne& wlasne)
+{
+    auto& c = polaczenieRozliczenia();
+    const owners::TSkladkiDoEwidencji s = owners::SkladkiDoEwidencji(c, AktualnyUdzialowiec.Id, od, wlasne);
+    const QString okno = s.Ryczalt ? QStringLiteral("„Osoba → Odliczenia od podatku zryczałtowanego”")
+                                   : QStringLiteral("„Osoba → Składniki formularza zaliczki na podatek dochodowy”");
+    QString t;
+    if (!wlasne.Jest || s.Pozycje.isEmpty()) {
+        t = QStringLiteral("Rozliczenie nie zawiera składek udziałowca do odliczenia.");
+    } else {
+        try {
+            owners::WpiszSkladkiDoEwidencji(c, AktualnyUdzialowiec.Id, s);
+        } catch (const EMessOut& e) {
+            return QStringLiteral("Składek nie wpisano do ewidencji odliczeń: ") + e.message()
+                   + QStringLiteral("\nWpisz je sam w oknie ") + okno + u'.';
+        }
+        t = QStringLiteral("Składki za ") + MiesiacRok(od)
+            + QStringLiteral(" wpisano do ewidencji odliczeń z miesiącem odliczenia ") + MiesiacRok(s.Miesiac) + u':';
+        for (const owners::TPozycjaSkladek& p : s.Pozycje)
+            t += QStringLiteral("\n - ") + p.Opis + QStringLiteral(": ") + FormatujKwote(p.Kwota) + QStringLiteral(" zł");
+    }
+    if (!s.BezZdrowotnej.isEmpty())
+        t += u'\n' + s.BezZdrowotnej;
+    t += QStringLiteral("\nSkładki odlicza się w miesiącu ich zapłaty: jeśli zapłacisz je w innym miesiącu, zmień "
+                        "miesiąc odliczenia w oknie ")
+         + okno + u'.';
+    if (!s.Ryczalt)
+        t += QStringLiteral("\nZaliczkę z tymi składkami oblicza okno „Osoba → Zaliczka na podatek dochodowy wg zasad "
+                            "ogólnych” (przycisk „Oblicz”).");
+    return t;
+}
+
 void mRozliczenieZUSFirmyClick()
 {
     if (!SprawdzUprawnienie(QStringLiteral("RV.Fm.Op.Plac.RozlZUS"))
@@ -158,7 +222,21 @@ void mRozliczenieZUSFirmyClick()
         uwaga(QStringLiteral("Brak danych rozliczeniowych"), MB_ICONWARNING);
         return;
     }
-    ZapiszPlikRozliczenia(tekst, AktualnaFirma.KatalogDokumentow, od);
+    QString zapisany;
+    const bool zapisano = ZapiszPlikRozliczenia(tekst, AktualnaFirma.KatalogDokumentow, od, &zapisany);
+    // The owners settled with the firm: their registers are theirs to fill.
+    Currency wlascicieli;
+    for (int e = 9; e <= 13; ++e)
+        wlascicieli += Kwota(k, e);
+    QString t = zapisano && !zapisany.isEmpty() ? OpisPlikuRozliczenia(zapisany) : QString();
+    if (wlascicieli > Currency())
+        t += (t.isEmpty() ? QString() : QStringLiteral("\n\n"))
+             + QStringLiteral("Składki właścicieli rozliczanych z firmą nie trafiają do ich ewidencji odliczeń. "
+                              "Właściciel, który odlicza je od dochodu, wpisuje je w swoim kontekście w oknie „Osoba → "
+                              "Składniki formularza zaliczki na podatek dochodowy”; tych składek nie księguje się "
+                              "wtedy w koszty.");
+    if (!t.isEmpty())
+        PokazKomunikat(t, QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
     if (ksiega)
         KsiegujSkladkiZUS(k, typ, od, zdarzenie);
 }
@@ -199,12 +277,17 @@ void mRozliczenieZUSUdzialowcaClick()
     KwotyRozliczeniaZUS k{};
     if (!payroll::PobierzStawkiZUS(od))
         return;
-    const QString tekst = owners::EksportujRozliczenieZUS(AktualnyUdzialowiec.Id, false, k, od, doDnia);
+    owners::TSkladkiWlasne wlasne;
+    const QString tekst = owners::EksportujRozliczenieZUS(AktualnyUdzialowiec.Id, false, k, od, doDnia, &wlasne);
     if (tekst.isEmpty()) {
         uwaga(QStringLiteral("Brak danych rozliczeniowych"), MB_ICONWARNING);
         return;
     }
-    ZapiszPlikRozliczenia(tekst, AktualnyUdzialowiec.KatalogDokumentow, od);
+    QString zapisany;
+    if (!ZapiszPlikRozliczenia(tekst, AktualnyUdzialowiec.KatalogDokumentow, od, &zapisany))
+        return;
+    PokazKomunikat(OpisPlikuRozliczenia(zapisany) + QStringLiteral("\n\n") + WpiszSkladkiUdzialowca(od, wlasne),
+                   QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
 }
 
 void mUbezpieczeniClick()

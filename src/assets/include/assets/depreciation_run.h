@@ -20,6 +20,15 @@ bool CzyAmortyzacjaDoWykonaniaST(qx::db::Connection& c, int idFirmy, const QDate
 // Booked (3, 13) instalments of the month.
 bool CzyMoznaCofnacAmortyzacjeST(qx::db::Connection& c, int idFirmy, const QDate& dzien);
 
+// Why the month has nothing to book, for the greyed command: a short text
+// for the command's caption and the whole sentence. Both empty when
+// CzyAmortyzacjaDoWykonaniaST.
+struct TPowodBrakuAmortyzacji {
+    QString Krotko;
+    QString Opis;
+};
+TPowodBrakuAmortyzacji PowodBrakuAmortyzacjiST(qx::db::Connection& c, int idFirmy, const QDate& dzien);
+
 // The month's booking (RV_STAmortyzacja): its planned instalments become
 // booked ones with their values recomputed; how many were booked.
 int AmortyzacjaMiesiacaST(qx::db::Connection& c, int idFirmy, const QDate& dzien);

@@ -17,6 +17,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/forms/widgets.h"
 #include "framework/object_type_registry.h"
+#include "platform/db/connection.h"
 #include "vat/entries/model.h"
 #include "vat_ui/entries/entry_form_window.h"
 #include "vat_ui/vat_line_frame.h"
@@ -24,7 +25,10 @@
 #include "asset_window_fixture.h"
 #include "register_window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
 #include <array>
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,6 +196,61 @@ TEST_P(AcceptanceEndToEnd, TheFinishWritesTheEntryTheAssetItsPlanAndTheLink)
                          .arg(srodek)),
               0)
         << "no write-offs before the working month";
+}
+
+// The settlement page after the VAT entry: its options are greyed, and a
+// note under them (and each option's tooltip) says why; for an entry not to
+// be settled the warning about not settling starts with the same reason.
+TEST_P(AcceptanceEndToEnd, GreyedSettlementOptionsSayWhy)
+{
+    for (const bool nieRozliczaj : {false, true}) {
+        SCOPED_TRACE(nieRozliczaj);
+        RecordingPresenter presenter;
+        auto* k = new TFWizSTPrzyjecie;
+        bool szare = false, widoczna = false;
+        int sposob = -1;
+        QString etykieta, podpowiedz, ostrzezenie;
+        QTimer::singleShot(0, [&, k] {
+            gdyOtwarte<TFZapisRejestr>(wpiszZakup);
+            k->BNext->click();
+            // A new firm's entry without a contractor is not to be settled
+            // by default; the other case is one that is.
+            // On the wizard's command: the entry is in its transaction.
+            k->Komenda->Connection->Physical().exec(
+                QStringLiteral("UPDATE RV_ZAPIS SET NIE_ROZLICZAJ = ? WHERE ID_REJESTRU_VAT = 20"),
+                qx::db::Params(QVariantList{nieRozliczaj ? 1 : 0}));
+            k->BNext->click();
+            EXPECT_EQ(k->WizPageControl->currentWidget(), k->TSTRozliczanie);
+            const QList<QAbstractButton*> b = k->FrZapisST->Sposoby->buttons();
+            szare = std::none_of(b.cbegin(), b.cend(), [](QAbstractButton* x) { return x->isEnabled(); });
+            sposob = k->FrZapisST->Sposob();
+            widoczna = k->LPowodRozliczania->isVisibleTo(k);
+            etykieta = k->LPowodRozliczania->text();
+            podpowiedz = b.value(0) ? b.value(0)->toolTip() : QString();
+            if (nieRozliczaj) {
+                // Not settling: the warning, answered "Nie", keeps the page.
+                k->BNext->click();
+                EXPECT_EQ(k->WizPageControl->currentWidget(), k->TSTRozliczanie);
+                for (const auto& m : presenter.messages())
+                    ostrzezenie += m.text;
+            }
+            k->reject();
+        });
+        k->Uruchom();
+        EXPECT_TRUE(szare);
+        EXPECT_EQ(sposob, nieRozliczaj ? 2 : 0);
+        EXPECT_TRUE(widoczna);
+        EXPECT_EQ(podpowiedz, etykieta);
+        EXPECT_TRUE(etykieta.startsWith(nieRozliczaj
+                                            ? QStringLiteral("Zapis rejestru VAT dodany w poprzednim kroku ma "
+                                                             "zaznaczone „Nie podlega rozliczaniu”")
+                                            : QStringLiteral("Przyjęcie jest rozliczane w powiązaniu z zapisem rejestru "
+                                                             "VAT dodanym w poprzednim kroku")))
+            << etykieta.toStdString();
+        if (nieRozliczaj)
+            EXPECT_TRUE(ostrzezenie.contains(etykieta)) << ostrzezenie.toStdString();
+        exec(QStringLiteral("DELETE FROM RV_ZAPIS"));
+    }
 }
 
 TEST_P(AcceptanceEndToEnd, AnulujOnEveryPageLeavesNothing)

@@ -24,10 +24,13 @@
 #include "framework/object_type_registry.h"
 #include "reports/results/wyniki.h"
 #include "vehicles_ui/internal_document_form.h"
+#include "shell/month_question/month_question.h"
+#include "reports/wybierz_wydruk.h"
 #include "asset_window_fixture.h"
 #include "register_window_fixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,6 +270,14 @@ TEST_P(DepreciationOperations, TheMenuEnablesByTheMonthAndTheAsset)
         okno.BOperacjeClick();
         okno.OperacjeMenu->close();
         EXPECT_FALSE(okno.mAmortyzacja->isEnabled()) << "no instalments in March";
+        // The greyed command says why: depreciation starts the month after
+        // the acceptance.
+        EXPECT_EQ(okno.mAmortyzacja->text(), QStringLiteral("Amo&rtyzacja (pierwsza rata: kwiecień 2024)"));
+        EXPECT_TRUE(okno.mAmortyzacja->toolTip().startsWith(
+            QStringLiteral("Plan amortyzacji nie ma rat za marzec 2024: pierwsza rata do zaksięgowania przypada na "
+                           "kwiecień 2024. Odpisów dokonuje się od miesiąca następującego po miesiącu")))
+            << okno.mAmortyzacja->toolTip().toStdString();
+        EXPECT_TRUE(okno.OperacjeMenu->toolTipsVisible());
         EXPECT_FALSE(okno.mCofniecieAmortyzacji->isEnabled());
         EXPECT_EQ(okno.mModernizacja->isEnabled(), p.operacje);
         EXPECT_EQ(okno.mWykreslenie->isEnabled(), p.operacje);
@@ -277,10 +288,70 @@ TEST_P(DepreciationOperations, TheMenuEnablesByTheMonthAndTheAsset)
     okno.BOperacjeClick();
     okno.OperacjeMenu->close();
     EXPECT_TRUE(okno.mAmortyzacja->isEnabled());
+    EXPECT_EQ(okno.mAmortyzacja->text(), QStringLiteral("Amo&rtyzacja"));
+    EXPECT_TRUE(okno.mAmortyzacja->statusTip().isEmpty());
+    // April booked: the command says so; a firm with no instalments left
+    // says where the plan is made.
+    assets::AmortyzacjaMiesiacaST(edit(), 1, QDate(2024, 4, 1));
+    okno.BOperacjeClick();
+    okno.OperacjeMenu->close();
+    EXPECT_FALSE(okno.mAmortyzacja->isEnabled());
+    EXPECT_EQ(okno.mAmortyzacja->text(), QStringLiteral("Amo&rtyzacja (wykonana za kwiecień 2024)"));
+    EXPECT_TRUE(okno.mCofniecieAmortyzacji->isEnabled());
+    exec(QStringLiteral("DELETE FROM RV_ST_OPERACJA WHERE RODZAJ IN (4, 6)"));
+    AktualnyMiesiac = QDate(2024, 5, 1);
+    okno.BOperacjeClick();
+    okno.OperacjeMenu->close();
+    EXPECT_EQ(okno.mAmortyzacja->text(), QStringLiteral("Amo&rtyzacja (brak rat w planie)"));
+    EXPECT_TRUE(okno.mAmortyzacja->toolTip().contains(QStringLiteral("wygeneruj plan w karcie środka")));
+    AktualnyMiesiac = QDate(2024, 4, 1);
     RecordingPresenter presenter;
     okno.mRenumeracjaLP->trigger();
     EXPECT_EQ(teksty(presenter),
               QStringList{QStringLiteral("Renumeracja liczby porządkowej środków trwałych zakończona pomyślnie")});
+}
+
+// "Grafika" of a year with nothing booked (an asset accepted on 10.12.2024
+// is depreciated from January): the chart says there is no data instead of
+// bare axes; with January 2025 booked the note is gone.
+TEST_P(DepreciationOperations, TheChartSaysWhenTheYearHasNoDepreciation)
+{
+    srodek(1, "Koparka", 12000, {2024, 12, 10}, 1);
+    const int rok = AktualnyRok;
+    TFSrodekTrwalyB okno;
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    for (const bool zaksiegowana : {false, true}) {
+        SCOPED_TRACE(zaksiegowana);
+        AktualnyRok = zaksiegowana ? 2025 : 2024;
+        if (zaksiegowana)
+            assets::AmortyzacjaMiesiacaST(edit(), 1, QDate(2025, 1, 1));
+        bool wykres = false;
+        QString brak;
+        // Each window's step sets up the next one's: the months, the
+        // chooser, the chart.
+        const std::function<void(QDialog*)> naWykres = [&](QDialog* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("FWykres"));
+            wykres = d->objectName() == QStringLiteral("FWykres");
+            if (auto* l = d->findChild<QLabel*>(QStringLiteral("LBrakDanych")))
+                brak = l->text();
+        };
+        gdyOtwarte<TFMonthQuestion>([&](TFMonthQuestion* m) {
+            for (int i = 0; i < 12; ++i)
+                m->Miesiac(i)->setChecked(true);
+            gdyOtwarte<TFWybierzWydruk>([&](TFWybierzWydruk* w) {
+                gdyOtwarte<QDialog>(naWykres);
+                w->accept();
+            });
+            m->accept();
+        });
+        okno.BGrafikaClick();
+        EXPECT_TRUE(wykres);
+        EXPECT_EQ(brak, zaksiegowana ? QString()
+                                     : QStringLiteral("Brak danych do wykresu: w wybranych miesiącach roku 2024 nie ma "
+                                                      "żadnych kwot."));
+    }
+    AktualnyRok = rok;
 }
 
 // The car of 60 000,00 at 20 % from March 2024 written off on 15.06.2025:

@@ -70,7 +70,19 @@ void pokazWykres(const QVariant& dane)
     auto* uklad = new QVBoxLayout(&okno);
     auto* tytul = new QLabel(d.value(5).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), &okno);
     uklad->addWidget(tytul);
-    uklad->addWidget(new TWykresMiesiecy(book_browse::DaneWykresuKsiegi(DataM->BrowseConnection.Physical(), d), &okno), 1);
+    QList<book_browse::MiesiacWykresu> miesiace = book_browse::DaneWykresuKsiegi(DataM->BrowseConnection.Physical(), d);
+    // Empty axes alone would look like a fault.
+    if (std::none_of(miesiace.cbegin(), miesiace.cend(), [](const book_browse::MiesiacWykresu& m) {
+            return m.Przychod > Currency() || m.Koszty > Currency();
+        })) {
+        auto* brak = new QLabel(QStringLiteral("Brak danych do wykresu: w wybranych miesiącach roku ")
+                                    + d.value(0).toString() + QStringLiteral(" nie ma żadnych kwot."),
+                                &okno);
+        brak->setObjectName(QStringLiteral("LBrakDanych"));
+        brak->setWordWrap(true);
+        uklad->addWidget(brak);
+    }
+    uklad->addWidget(new TWykresMiesiecy(std::move(miesiace), &okno), 1);
     okno.exec();
 }
 

@@ -23,6 +23,11 @@ int OdbudujPolaUPO(qx::db::Connection& c);
 // The attempts on one gateway; the ids processed. Empty and no report when
 // there is no connection.
 QList<int> PobierzUPOZSerwera(qx::db::Connection& c, bool wszystkie, Bramka bramka, int proby);
+// Why a receiving from the gateway found nothing to ask for and what to do
+// (the closing message carries it): the holder's (or, with wszystkie,
+// every) declaration waiting on the other gateway, those not sent yet, those
+// with their receipt, e-declarations switched off.
+QString PowodBrakuDoOdbioru(qx::db::Connection& c, bool wszystkie, Bramka bramka);
 
 void PobierzUPO(qx::db::Connection& c, bool zListyEDeklaracji);
 

@@ -78,16 +78,28 @@ struct TRozliczenieZUS {
 // writes none.
 QString TekstKEDURozliczenia(const TRozliczenieZUS& r, const QString& przestrzen);
 
+// The owner's own contributions in an owner call: his row only, not his
+// co-workers' (elements 9-14 hold theirs too). The health contribution's
+// deductible part is 7,75 % of its base until 2021 (art. 27b ust. 1 pkt 1
+// of the PIT act), the whole contribution from 2022.
+struct TSkladkiWlasne {
+    bool Jest = false;
+    Currency Spoleczne;            // pension, disability, sickness, accident
+    Currency Zdrowotna;
+    Currency ZdrowotnaDoOdliczenia;
+};
+
 // The settlement of the payer (a firm, or an owner with his co-workers) for
 // the days od-doDnia, with the rates of payroll::BiezaceStawkiZUS (and, in a
 // firm call, elements 0-2). Returns the KEDU text, empty when nobody is
-// settled, and fills elements 3-18; the document's namespace is the setting
-// "ZUS/PrzestrzenKEDU". Database errors reach the caller.
+// settled, and fills elements 3-18 (and, in an owner call, wlasne); the
+// document's namespace is the setting "ZUS/PrzestrzenKEDU". Database errors
+// reach the caller.
 QString RozliczenieZUS(qx::db::Connection& c, int idPlatnika, bool firma, const QDate& od, const QDate& doDnia,
-                       KwotyRozliczeniaZUS& kwoty, int idUzytkownika);
+                       KwotyRozliczeniaZUS& kwoty, int idUzytkownika, TSkladkiWlasne* wlasne = nullptr);
 // The same on the data module's editing connection for the logged-in user.
 QString EksportujRozliczenieZUS(int id, bool firma, KwotyRozliczeniaZUS& kwoty, const QDate& od,
-                                const QDate& doDnia);
+                                const QDate& doDnia, TSkladkiWlasne* wlasne = nullptr);
 
 // The lines of the list of insured of the firm for the month starting od.
 QStringList WykazUbezpieczonych(qx::db::Connection& c, int idFirmy, const QDate& od, const QDate& doDnia);

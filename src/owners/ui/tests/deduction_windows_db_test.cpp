@@ -12,6 +12,7 @@
 #include "framework/grid/db_grid.h"
 #include "reports/results/wyniki.h"
 #include "owners/lump_sum_tax.h"
+#include "owners/zus_deductions.h"
 #include "owners_ui/advance_windows.h"
 #include "owners_ui/deduction_item_form.h"
 #include "owners_ui/deduction_registers_window.h"
@@ -377,10 +378,42 @@ TEST_P(DeductionWindows, RegistersWindowPopupChecksItsRights)
     okno.close();
 }
 
+// After the owner's ZUS settlement of a later year the menu's registers
+// window opens on the advance form's tree and lists the items it wrote,
+// the linear owner's on the linear tree.
+TEST_P(DeductionWindows, LaterYearsOpenWithTheSettlementsItems)
+{
+    for (const bool liniowy : {false, true}) {
+        SCOPED_TRACE(liniowy);
+        exec(QStringLiteral("delete from RV_HISTORIA_UDZIALOWCA"));
+        exec(QStringLiteral("insert into RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku,"
+                            " liniowy_PD) values (5, 2024, 1, ?)"),
+             {liniowy ? 1 : 0});
+        UstawOkresRoboczy(QDate(2024, 3, 1));
+        owners::TSkladkiWlasne wlasne;
+        wlasne.Jest = true;
+        wlasne.Spoleczne = *Currency::parse(QStringLiteral("1485.31"));
+        owners::WpiszSkladkiDoEwidencji(dm->EditConnection.Physical(), 5,
+                                        owners::SkladkiDoEwidencji(dm->EditConnection.Physical(), 5,
+                                                                   QDate(2024, 3, 1), wlasne));
+        RecordingPresenter p;
+        TFEwidencjaB okno;
+        ASSERT_TRUE(okno.Pokaz(-1));
+        EXPECT_TRUE(p.messages().isEmpty());
+        EXPECT_EQ(okno.AktywneDrzewo, liniowy ? QStringLiteral("ProTreeL2007") : QStringLiteral("ProTree2007"));
+        for (QTreeWidgetItemIterator i(okno.Drzewo); *i; ++i)
+            if ((*i)->data(0, Qt::UserRole + 1).toInt() == 2001010035)
+                okno.Drzewo->setCurrentItem(*i);
+        ASSERT_EQ(okno.IdEwidencji, 2001010035);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return okno.DBGrid->Model() && okno.DBGrid->Model()->rowCount() == 1; }, 5000));
+        okno.close();
+    }
+}
+
 TEST_P(DeductionWindows, TreeRefusals)
 {
     RecordingPresenter p;
-    UstawOkresRoboczy(QDate(2016, 1, 1));
+    UstawOkresRoboczy(QDate(2000, 3, 1));
     TFEwidencjaB okno;
     EXPECT_FALSE(okno.Pokaz(-1));
     exec(QStringLiteral("insert into RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, liniowy_PD)"

@@ -20,6 +20,7 @@
 #include "owners_ui/owner_editor.h"
 #include "owners_ui/owner_statement.h"
 #include "owners_ui/owners_list.h"
+#include "owners_ui/share_form.h"
 #include "owners/zus_settlement.h"
 #include "owners_ui/zus_data_windows.h"
 #include "owners_ui/zus_settlement_ui.h"
@@ -340,6 +341,12 @@ TEST_P(OwnerEditor, ChecksOnSaveInTheirOrder)
     }
 }
 
+const QString BrakFirmPowiazanych = QStringLiteral(
+    "Brak firm powiązanych z tym udziałowcem! Składka ZUS nie będzie naliczana!\n\nUdziałowca wiąże z firmą jego "
+    "udział w remanencie firmy: w karcie firmy strona „Udziały”, przycisk „Dodaj”, który otwiera okno „Dodawanie "
+    "nowego remanentu”; tam dodaj udział tej osoby z datą nie późniejszą niż 01.03.2015.\n\nOtworzyć teraz okno "
+    "„Dodawanie nowego remanentu”?");
+
 TEST_P(OwnerEditor, ZusSwitchLinksTheShareFirm)
 {
     struct Przypadek {
@@ -351,8 +358,7 @@ TEST_P(OwnerEditor, ZusSwitchLinksTheShareFirm)
         int firma;
     };
     for (const Przypadek& c :
-         {Przypadek{"no share firm", false, 0,
-                    {QStringLiteral("Brak firm powiązanych z tym udziałowcem! Składka ZUS nie będzie naliczana!")}, false, 0},
+         {Przypadek{"no share firm", false, 0, {BrakFirmPowiazanych}, false, 0},
           Przypadek{"one share firm", true, 0, {}, true, 3},
           Przypadek{"another firm shown", true, 4,
                     {QStringLiteral("Firma Alfa nie może zostać powiązana dla aktualnego miesiąca z tym udziałowcem i "
@@ -379,6 +385,57 @@ TEST_P(OwnerEditor, ZusSwitchLinksTheShareFirm)
             f->done(mrCancel);
         });
     }
+}
+
+// "Rozliczaj ZUS" with no share firm: the message says where the link is
+// made and its "Tak" opens "Dodawanie nowego remanentu" of the current firm
+// dated in the editor's month, whose new share proposes this owner; the
+// share saved there links the firm and the switch stays on. All of it runs
+// inside the editor's transaction: cancelling the editor leaves nothing.
+TEST_P(OwnerEditor, ZusSwitchWithoutShareFirmOpensTheInventory)
+{
+    enterFirm(3);
+    RecordingPresenter p({IDYES});
+    QString tytul, proponowany;
+    int idProponowany = 0;
+    QDate dataRemanentu;
+    edytuj([&](TFUdzialowiec* f) {
+        gdyOtwarte<TFFormatkaEdit>(
+            [&](TFFormatkaEdit* r) {
+                tytul = r->windowTitle();
+                if (auto* d = r->findChild<QDateEdit*>())
+                    dataRemanentu = d->date();
+                auto* udzialy = r->findChild<TFrBrowser*>(QStringLiteral("frUdzialy"));
+                if (!udzialy) {
+                    ADD_FAILURE() << "no shares list";
+                    r->done(mrCancel);
+                    return;
+                }
+                gdyOtwarte<TFUdzial>([&](TFUdzial* u) {
+                    proponowany = u->EUdzialowiec->text();
+                    idProponowany = u->IdUdzialowca;
+                    u->EProcent->setText(QStringLiteral("100"));
+                    u->Zatwierdz();
+                });
+                udzialy->BInsert->click();
+                r->Zatwierdz();
+            },
+            [](TFFormatkaEdit* r) { return r->objectName() == QStringLiteral("FRemanent"); });
+        f->CRozliczajZUS->click();
+        EXPECT_EQ(teksty(p, 1), QStringList{BrakFirmPowiazanych});
+        EXPECT_EQ(p.messages().value(0).flags & MB_TYPEMASK, MB_YESNO);
+        EXPECT_EQ(tytul, QStringLiteral("Dodawanie nowego remanentu"));
+        EXPECT_EQ(dataRemanentu, QDate(2015, 3, 1));
+        EXPECT_EQ(proponowany, QStringLiteral("Nowak Jan"));
+        EXPECT_EQ(idProponowany, 5);
+        EXPECT_TRUE(f->CRozliczajZUS->isChecked());
+        EXPECT_EQ(f->IdFirmyPowiazanej(), 3);
+        p.answer(IDNO);
+        f->done(mrCancel);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_UDZIALY")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RV_REMANENT")).toInt(), 0);
+    EXPECT_EQ(TFUdzial::Proponowany.Id, 0);
 }
 
 // Clearing "Rozliczaj ZUS w programie" hides the pages the switch shows,

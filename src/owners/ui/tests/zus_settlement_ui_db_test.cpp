@@ -19,6 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -144,8 +147,10 @@ TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
     zapisz = true;
     RecordingPresenter komunikaty;
     mRozliczenieZUSFirmyClick();
-    for (const auto& m : komunikaty.messages())
-        ADD_FAILURE() << m.text.toStdString();
+    // The one message says where the file went.
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, OpisPlikuRozliczenia(QDir::toNativeSeparators(wybrany)));
+    EXPECT_TRUE(komunikaty.messages()[0].text.contains(QDir::toNativeSeparators(wybrany)));
     EXPECT_EQ(proponowane, QStringList{QDir(katalog.path()).filePath(QStringLiteral("Rozl_20100301"))});
     QFile plik(wybrany);
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
@@ -175,6 +180,26 @@ TEST_P(ZusSettlementMenu, FirmWithoutOwnersWritesTheFileAndBooks)
     EXPECT_EQ(zapisane, opisy());
 }
 
+// An owner settled with the firm: the closing message says that his
+// deduction registers are his own to fill and in which window.
+TEST_P(ZusSettlementMenu, FirmSettlingAnOwnerSaysWhereHisDeductionsGo)
+{
+    exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ROZLICZAJ_ZUS, SPOSOB_ROZLICZANIA_ZUS, "
+                        "ID_FIRMY_POWIAZANEJ, EMERYTALNE) VALUES (10, 'Nowak', 'Jan', 1, 2, 3, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                        "CHOROBOWE_MAX) VALUES (0, '2010-01-01', 20000000, 20000000, 50000000)"));
+    RecordingPresenter komunikaty;
+    mRozliczenieZUSFirmyClick();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text,
+              QStringLiteral("Składki właścicieli rozliczanych z firmą nie trafiają do ich ewidencji odliczeń. "
+                             "Właściciel, który odlicza je od dochodu, wpisuje je w swoim kontekście w oknie „Osoba → "
+                             "Składniki formularza zaliczki na podatek dochodowy”; tych składek nie księguje się wtedy "
+                             "w koszty."));
+    EXPECT_TRUE(opisy().contains(QStringLiteral("Emerytalne właścicieli")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_EWIDENCJI")).toInt(), 0);
+}
+
 TEST_P(ZusSettlementMenu, CancelledDialogStillBooksAndLumpSumFirmOnlyGetsTheFile)
 {
     mRozliczenieZUSFirmyClick();
@@ -187,8 +212,8 @@ TEST_P(ZusSettlementMenu, CancelledDialogStillBooksAndLumpSumFirmOnlyGetsTheFile
     zapisz = true;
     RecordingPresenter komunikaty;
     mRozliczenieZUSFirmyClick();
-    for (const auto& m : komunikaty.messages())
-        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, OpisPlikuRozliczenia(QDir::toNativeSeparators(wybrany)));
     EXPECT_EQ(otwarcia, 1);
     EXPECT_TRUE(QFile::exists(wybrany));
 }
@@ -305,18 +330,106 @@ TEST_P(ZusSettlementMenu, OwnerSettlementChecks)
                                           "rozliczyć należy wejść do jej kontekstu."));
     wybrany = QDir(katalog.path()).filePath(QStringLiteral("Rozl_20100301.KDU"));
     exec(QStringLiteral("UPDATE RV_UDZIALOWIEC SET SPOSOB_ROZLICZANIA_ZUS = 1"));
-    EXPECT_EQ(komunikat(), QString());
+    EXPECT_TRUE(komunikat().startsWith(OpisPlikuRozliczenia(QDir::toNativeSeparators(wybrany))));
     EXPECT_TRUE(QFile::exists(wybrany));
     QFile::remove(wybrany);
     // Only Z rows with a linked firm: nothing left to refuse.
     exec(QStringLiteral("UPDATE RV_UDZIALOWIEC SET ROZLICZAJ_ZUS = 0, SPOSOB_ROZLICZANIA_ZUS = 2"));
     exec(QStringLiteral("INSERT INTO RV_PLATNIK_ZDROWOTNEGO (ID_UDZIALOWCA, ID_FIRMY, KROTNOSC_ZDROWOTNEGO) VALUES "
                         "(10, 4, 1)"));
-    EXPECT_EQ(komunikat(), QString());
+    EXPECT_TRUE(komunikat().startsWith(OpisPlikuRozliczenia(QDir::toNativeSeparators(wybrany))));
     EXPECT_TRUE(QFile::exists(wybrany));
     EXPECT_EQ(otwarcia, 0);
     exec(QStringLiteral("DELETE FROM RV_PLATNIK_ZDROWOTNEGO"));
     EXPECT_EQ(komunikat(), QStringLiteral("Ten udziałowiec nie ma uaktywnionej opcji rozliczania ZUS"));
+}
+
+// The owner's settlement from the menu with the program's own save box: it
+// starts in the documents folder (never the working folder) with the
+// month's name, the file goes where the user says, the month's own
+// contributions reach his registers once however often it runs, and the
+// closing message names the file, the registers' window and what is the
+// user's own.
+TEST_P(ZusSettlementMenu, OwnerSettlementAsksWhereToSaveAndFeedsTheRegisters)
+{
+    QTemporaryDir dom;
+    ASSERT_TRUE(dom.isValid());
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dom.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/config")).toLocal8Bit());
+    struct Przywroc {
+        QByteArray home, config;
+        ~Przywroc()
+        {
+            qputenv("HOME", home);
+            config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+        }
+    } przywroc{home, config};
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(dokumenty.startsWith(dom.path()));
+    ASSERT_TRUE(QDir().mkpath(dokumenty));
+    const QString roboczy = QDir::currentPath();
+    // The windows earlier tests closed go first: the save box's parent is
+    // the active window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    enterOwner(10);
+    AktualnyUdzialowiec.KatalogDokumentow.clear();
+    exec(QStringLiteral("INSERT INTO RV_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, ROZLICZAJ_ZUS, SPOSOB_ROZLICZANIA_ZUS, "
+                        "ID_FIRMY_POWIAZANEJ, EMERYTALNE) VALUES (10, 'Nowak', 'Jan', 1, 1, 0, 1)"));
+    exec(QStringLiteral("INSERT INTO RV_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku, "
+                        "liniowy_PD) VALUES (10, 2010, 1, 0)"));
+    exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
+                        "CHOROBOWE_MAX) VALUES (0, '2010-01-01', 20000000, 20000000, 50000000)"));
+    WyborPlikuRozliczenia = {};
+    const QString cel = QDir(dokumenty).filePath(QStringLiteral("Rozl_20100301.KDU"));
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        SCOPED_TRACE(przebieg);
+        QString katalogOkna, nazwaOkna;
+        gdyOtwarte<QFileDialog>([&](QFileDialog* d) {
+            katalogOkna = d->directory().absolutePath();
+            nazwaOkna = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                            ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()
+                            : QString();
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Zapisz plik eksportu"));
+            EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+            // The second run meets the file: the dialog asks before it
+            // overwrites, and the user agrees.
+            if (QFile::exists(cel))
+                gdyOtwarte<QMessageBox>([](QMessageBox* b) {
+                    if (QAbstractButton* tak = b->button(QMessageBox::Yes))
+                        tak->click();
+                    else
+                        b->accept();
+                });
+            d->selectFile(cel);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        RecordingPresenter komunikaty;
+        mRozliczenieZUSUdzialowcaClick();
+        EXPECT_EQ(QDir(katalogOkna), QDir(dokumenty));
+        EXPECT_EQ(nazwaOkna, QStringLiteral("Rozl_20100301"));
+        ASSERT_EQ(komunikaty.messages().size(), 1);
+        const QString t = komunikaty.messages()[0].text;
+        EXPECT_EQ(komunikaty.messages()[0].caption, QStringLiteral("Informacja"));
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Plik rozliczenia zapisano jako:\n") + QDir::toNativeSeparators(cel)
+                                 + QStringLiteral("\nWczytaj go w programie Płatnik")))
+            << t.toStdString();
+        // 19,52 % of the standard base of 2 000,00.
+        EXPECT_TRUE(t.contains(QStringLiteral("Składki społeczne z rozliczenia ZUS za 03.2010: 390,40 zł"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("„Osoba → Składniki formularza zaliczki na podatek dochodowy”")));
+        EXPECT_TRUE(t.contains(QStringLiteral("w miesiącu ich zapłaty")));
+    }
+    QFile plik(cel);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plik.readAll().contains("<ZUSDRA"));
+    EXPECT_TRUE(QDir(roboczy).entryList({QStringLiteral("Rozl_*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_EWIDENCJI WHERE ID_UDZIALOWCA = 10")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTA FROM RV_POZYCJA_EWIDENCJI WHERE ID_UDZIALOWCA = 10 AND "
+                                    "ID_EWIDENCJI = 2001010035 AND DATA_ODLICZENIA = '2010-03-01'"))
+                  .toLongLong(),
+              zl("390.40").raw());
+    EXPECT_EQ(otwarcia, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ZusSettlementMenu, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);

@@ -43,6 +43,10 @@ public:
     TQXNumEdit* EStawka;
     QPushButton* BEwidencjaAgain;
     TQXNumEdit* EWartoscNabycia;
+    // Under the settlement's options: why they are greyed, hidden otherwise.
+    QLabel* LPowodRozliczania;
+    // The reason, empty while an option can be chosen.
+    QString PowodBlokadyRozliczania() const;
 
     // The earlier depreciation section.
     QLabel* LBOdpisNaglowek;

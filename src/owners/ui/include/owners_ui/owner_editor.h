@@ -162,6 +162,10 @@ private:
     void odswiezListe(TFrBrowser* f);
     void poZmianiePlatnikow();
     void wybierzFirmePowiazana(const QDate& dzien);
+    // "Dodawanie nowego remanentu" of the current firm (else of a firm
+    // picked from the list) on the editor's command, its new share
+    // proposing this person; true when a firm was chosen.
+    bool dodajRemanentZUdzialem();
     void ustawFirmePowiazana(int id);
     void wariantPodatkuClick();
     void wczytajEDeklaracje();

@@ -17,6 +17,14 @@ class TFUdzial : public TFFormatkaEdit {
 public:
     explicit TFUdzial(QWidget* owner = nullptr);
 
+    // The owner a new share proposes, set by an owner editor that opens an
+    // inventory for him (he may not be saved yet); 0: none.
+    struct TProponowanyUdzialowiec {
+        int Id = 0;
+        QString Nazwa;
+    };
+    static TProponowanyUdzialowiec Proponowany;
+
     int IdUdzialowca = 0;   // 0: none chosen ("[Wybierz]")
     QLabel* EUdzialowiec;
     QToolButton* BUdzialowiec;
