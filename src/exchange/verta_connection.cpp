@@ -37,34 +37,33 @@ int PorownajWersje(const QString& a, const QString& b)
 
 namespace {
 
-// A database without the warehouse program has no version table: as good as
-// no version row.
-bool JestTabelaWersji(TConnection& polaczenie)
+// Whether the database holds the table or view (of the warehouse program).
+bool MaTabele(qx::db::Connection& c, const QString& tabela)
 {
-    qx::db::Connection& c = polaczenie.Physical();
     const QString sql = c.engine() == Engine::PostgreSQL
                             ? QStringLiteral("select 1 from information_schema.tables where table_schema = "
                                              "current_schema() and table_name = :tabela")
                             : QStringLiteral("select 1 from sqlite_master where type in ('table', 'view') "
                                              "and lower(name) = :tabela");
-    return !c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("tabela"), QStringLiteral("ortusdbstate")}})).eof();
+    return !c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("tabela"), tabela}})).eof();
+}
+
+// A database without the warehouse program has no version table: as good as
+// no version row.
+bool JestTabelaWersji(TConnection& polaczenie)
+{
+    return MaTabele(polaczenie.Physical(), QStringLiteral("ortusdbstate"));
 }
 
 // The warehouse's tables the views, the list and the booking read, that the
 // database lacks (tables or views of the warehouse program).
 QStringList BrakujaceTabele(TConnection& polaczenie)
 {
-    qx::db::Connection& c = polaczenie.Physical();
-    const QString sql = c.engine() == Engine::PostgreSQL
-                            ? QStringLiteral("select 1 from information_schema.tables where table_schema = "
-                                             "current_schema() and table_name = :tabela")
-                            : QStringLiteral("select 1 from sqlite_master where type in ('table', 'view') "
-                                             "and lower(name) = :tabela");
     QStringList brak;
     for (const char* t : {"firma", "dokument_handlowy", "kontrahent", "typ_dokumentu_handlowego", "magazyn",
                           "pozycja_dokumentu_magazynowego", "artykul", "inter_dokh_vat_v",
                           "wartosc_zakupu_dokumentu_handlowego", "b1_pozycja"})
-        if (c.exec(sql, qx::db::Params(QVariantMap{{QStringLiteral("tabela"), QString::fromLatin1(t)}})).eof())
+        if (!MaTabele(polaczenie.Physical(), QString::fromLatin1(t)))
             brak << QString::fromLatin1(t);
     return brak;
 }
