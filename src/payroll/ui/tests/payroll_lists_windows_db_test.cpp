@@ -10,6 +10,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
+#include "firms_ui/booking_parameters_window.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/record_edit.h"
 #include "framework/forms/widgets.h"
@@ -199,12 +200,36 @@ TEST_P(PayrollListsWindows, CancelledEntryOrMissingEventLeaveTheListUnbooked)
     EXPECT_EQ(link(), 0);
     EXPECT_EQ(glebokosc(), 0);
 
+    // No event: the message, then the firm's booking parameters as the
+    // configuration menu opens them; closed as they were, nothing is booked.
     exec(QStringLiteral("update RV_DANE_FIRMY set ID_ZDARZENIA_LISTA = 0 where ID = 3"));
+    {
+        RecordingPresenter p;
+        ZapisKsiegiTestowy::otrzymane.reset();
+        bool otwarte = false;
+        gdyOtwarte<firms_ui::TFDaneFirmy>([&](firms_ui::TFDaneFirmy* f) {
+            otwarte = true;
+            EXPECT_EQ(f->Wartosci[0], 0);
+            f->reject();
+        });
+        o->BKsiegujClick();
+        EXPECT_TRUE(otwarte);
+        EXPECT_EQ(teksty(p),
+                  QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !")});
+        EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+        EXPECT_EQ(glebokosc(), 0);
+    }
+    // The event chosen and saved there, the booking goes on with it.
     RecordingPresenter p;
-    ZapisKsiegiTestowy::otrzymane.reset();
+    gdyOtwarte<firms_ui::TFDaneFirmy>([](firms_ui::TFDaneFirmy* f) {
+        f->Wartosci[0] = 9;
+        f->Zatwierdz();
+    });
     o->BKsiegujClick();
     EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !")});
-    EXPECT_FALSE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(ile(QStringLiteral("select ID_ZDARZENIA_LISTA from RV_DANE_FIRMY where ID = 3")), 9);
+    ASSERT_TRUE(ZapisKsiegiTestowy::otrzymane);
+    EXPECT_EQ(ZapisKsiegiTestowy::otrzymane->IdZdarzenia, 9);
     EXPECT_EQ(glebokosc(), 0);
 }
 
