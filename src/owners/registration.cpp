@@ -8,6 +8,7 @@
 #include "owners/deduction_items.h"
 #include "owners/income_by_months.h"
 #include "owners/owner_record.h"
+#include "owners/standard_bases.h"
 #include "owners/owner_schema.h"
 #include "owners/zus_settlement.h"
 #include "schema/schema.h"
@@ -39,6 +40,7 @@ void registerServices()
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
         registerOwnerSchemaSteps(steps);
+        registerStandardBasesStep();
         registerZusSettlementSteps(steps);
         registerOwnerProcedures();
         registerIncomeProcedure();
