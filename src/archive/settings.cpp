@@ -6,6 +6,7 @@
 #include "core/settings/program_options.h"
 #include "platform/db/database.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdlib>
@@ -116,6 +117,10 @@ QString SprawdzParametryArchiwizacji(TDataM& dm, const TUstawieniaArchiwizacji& 
     QString bledy;
     const QString nazwa = UtworzNazweArchiwum(dm, u.NIPFirmy, u.NIPWNazwieArchiwum, u.CzescStalaArchiwum,
                                               u.DataICzasWNazwieArchiwum, u.NazwaBazyWArchiwum);
+    // The program's own folder is made when first needed; one the user
+    // named must exist.
+    if (!u.KatalogArchiwum.isEmpty() && u.KatalogArchiwum == DomyslnyKatalogArchiwum())
+        QDir().mkpath(u.KatalogArchiwum);
     const QFileInfo katalog(u.KatalogArchiwum);
     if (u.KatalogArchiwum.isEmpty() || !katalog.isDir())
         bledy = DopiszBlad(bledy, QStringLiteral(" - wskazany katalog dla archiwum nie istnieje."));

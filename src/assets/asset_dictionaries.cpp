@@ -19,6 +19,22 @@ void SprawdzKlasyfikacje(qx::db::Connection& c, qint64 idWiersza, const QString&
         throw EMessOut(QStringLiteral("Wprowadzona klasyfikacja juz istnieje.\nPopraw ją lub wpisz nową."));
 }
 
+int MiejsceNowegoSrodka(qx::db::Connection& c, int idFirmy)
+{
+    const QString miejsca = QStringLiteral("SELECT ID FROM RV_ST_MIEJSCE WHERE ID_FIRMY = ? ORDER BY ID LIMIT 2");
+    auto r = c.exec(miejsca, qx::db::Params(QVariantList{idFirmy}));
+    if (r.eof()) {
+        c.exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (?, ?)"),
+               qx::db::Params(QVariantList{idFirmy, MiejsceDomyslne}));
+        r = c.exec(miejsca, qx::db::Params(QVariantList{idFirmy}));
+    }
+    if (r.eof())
+        return -1;
+    const int id = r.value(0).toInt();
+    r.next();
+    return r.eof() ? id : -1;
+}
+
 Currency LimitRocznyPLN(int rok, Currency kursEur)
 {
     const int mnoznik = rok == 2009 || rok == 2010 ? 100 : 50;

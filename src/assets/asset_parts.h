@@ -9,6 +9,9 @@ namespace qx::assets {
 void registerAssetSchemaSteps();
 // Step 1111: the write-offs' running totals the database keeps on the rows.
 void registerWriteOffTotalsStep();
+// Steps 1120-1121: the KŚT symbols with their rates and the yearly values
+// a new database holds.
+void registerOfficialTableSteps();
 // The procedures of the plan and the values, by name.
 void registerAssetProcedures();
 

@@ -92,6 +92,7 @@ void registerServices()
         DodajWarunekDanychFirmy(QStringLiteral("RV_ST_OPERACJA"), zeSrodkaFirmy);
         DodajWarunekDanychFirmy(QStringLiteral("RV_ST_WYDATEK"), zeSrodkaFirmy);
         registerAssetSchemaSteps();
+        registerOfficialTableSteps();
         registerAssetProcedures();
         registerRegisterProcedures();
         registerRegisterReports();

@@ -8,6 +8,7 @@
 #include "owners/deduction_items.h"
 #include "owners/income_by_months.h"
 #include "owners/owner_record.h"
+#include "owners/standard_bases.h"
 #include "owners/owner_schema.h"
 #include "owners/tax_year_values.h"
 #include "owners/zus_settlement.h"
@@ -40,6 +41,7 @@ void registerServices()
                                   "COALESCE(MAX(ID), 0) + 1, false) FROM RV_UDZIALY"),
                    {}});
         registerOwnerSchemaSteps(steps);
+        registerStandardBasesStep();
         registerZusSettlementSteps(steps);
         registerTaxYearSteps();
         registerOwnerProcedures();

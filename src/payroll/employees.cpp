@@ -75,7 +75,9 @@ PolePracownika SprawdzPracownika(const TDaneDoSprawdzenia& d, QString& komunikat
         wynik = PolePracownika::Nip;
     if (!d.Pesel.isEmpty()) {
         QString blad;
-        SprawdzPESEL(d.Pesel, d.Mezczyzna ? 1 : 0, blad);
+        if (SprawdzPESEL(d.Pesel, d.Mezczyzna ? 1 : 0, blad) && d.DataUrodzenia.isValid()
+            && DataUrodzeniaZPESEL(d.Pesel) != d.DataUrodzenia)
+            blad = QStringLiteral("Data urodzenia niezgodna z numerem PESEL");
         if (!blad.isEmpty()
             && PokazKomunikat(blad + QStringLiteral("\nCzy zapisać?"), QStringLiteral("Pytanie"),
                               MB_YESNO | MB_ICONQUESTION)
@@ -156,6 +158,17 @@ void UstawListePracownikow(TQXADODataSet& ds, int idFirmy)
     ds.SqlMainFilter = QStringLiteral("p.ID_FIRMY = :firma");
     ds.Parameters = {{QStringLiteral("firma"), idFirmy}};
     ds.SqlOrder = QStringLiteral("NR_EWIDENCYJNY");
+}
+
+void DodajDomyslneDaneZUS(qx::db::Connection& c, int idPracownika, int rok)
+{
+    const QDate styczen(rok, 1, 1);
+    c.exec(QStringLiteral("insert into RV_DANE_PRACOWNIKA (ID_PRACOWNIKA, TYTUL_UBEZPIECZENIA_KOD, WYMIAR_1, WYMIAR_2, "
+                          "OSPOLECZNE_DATA, OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA, OBYWATELSTWO, "
+                          "ZUA_DATA, NIEZDOLNOSC_KOD, KASA_DATA, WYREJESTROWANIE_TYP) "
+                          "select ?, '011000', 1, 1, ?, 1, 1, 1, 1, ?, 'POLSKIE', ?, '01', ?, 0 "
+                          "where not exists (select 1 from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?)"),
+           qx::db::Params(QVariantList{idPracownika, styczen, styczen, styczen, styczen, idPracownika}));
 }
 
 bool MoznaUsunacPracownikow(qx::db::Connection& c, const QList<qint64>& id)

@@ -386,6 +386,8 @@ inline void DodajUdzialowca(qx::db::Connection& c)
                           "WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) VALUES "
                           "(1, ?, 195200, 65000, 15000, 24500, 16700, 90000, 0, 24500, 1000, 42420000)"),
            qx::db::Params(QVariantList{QDate(Rok, 1, 1)}));
+    // The year's own standard bases in place of those a new database holds.
+    c.exec(QStringLiteral("DELETE FROM RV_PODSTAWA_ZUS_UDZIALOWCA WHERE ID_UDZIALOWCA = 0"));
     c.exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
                           "CHOROBOWE_MAX) VALUES (0, ?, ?, 42420000, 978000000)"),
            qx::db::Params(QVariantList{QDate(Rok, 1, 1), qlonglong(PodstawaSpoleczna * 100)}));

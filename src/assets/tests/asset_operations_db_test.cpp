@@ -45,6 +45,8 @@ protected:
 TEST_P(AssetOperations, ThePlanTakesTheAmountWithinTheLimit)
 {
     srodek(1, {2024, 2, 20}, MetodaPreferencyjnaLiniowa, "120000");
+    // The test's own yearly values in place of the new database's.
+    exec("DELETE FROM RV_ST_WARTOSC");
     exec("INSERT INTO RV_ST_WARTOSC (ROK, KURS_EUR, AMORTYZACJA50KE) VALUES (2024, 40000, 2000000000)");
     EXPECT_EQ(GenerujPlanKarty(edit(), 1, Currency::parse(u"12345,67").value()), 0);
     // The limit write-off of the acceptance month, then the linear rest.

@@ -73,6 +73,8 @@ TEST_P(ImprovementExpenses, ExactlyTheThresholdIsNotOffered)
 
 TEST_P(ImprovementExpenses, TheThresholdOfTheYearAndTheBookedWriteOffs)
 {
+    // The test's own yearly values in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_ST_WARTOSC"));
     EXPECT_EQ(ProgWydatkow(edit(), 2024), Currency());
     exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ROK, WARTOSC) VALUES (2020, ?), (2023, ?)"),
          {qlonglong(Currency::fromWhole(3500).raw()), qlonglong(Currency::fromWhole(10000).raw())});

@@ -107,6 +107,8 @@ TEST_P(RegisterPrints, TheCardOfTheCurrentAsset)
 
 TEST_P(RegisterPrints, TheYearsLimitWriteOffs)
 {
+    // The test's own yearly values in place of the new database's.
+    exec("DELETE FROM RV_ST_WARTOSC");
     exec("INSERT INTO RV_ST_WARTOSC (ID, ROK, AMORTYZACJA50KE) VALUES (1, 2024, 2000000000)");
     srodek(1, 1, "Preferencyjny", {2024, 1, 10}, 3, 1);
     srodek(2, 1, "Liniowy", {2024, 1, 10}, 1, 2);

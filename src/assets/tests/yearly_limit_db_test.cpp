@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         ProgramDatabaseTest::SetUp();
+        // The test's own yearly values in place of the new database's.
+        exec("DELETE FROM RV_ST_WARTOSC");
         exec("INSERT INTO RV_ST_WARTOSC (ROK, KURS_EUR, AMORTYZACJA50KE) VALUES (2010, 40000, 4000000000),"
              " (2024, 40000, 2000000000)");
     }

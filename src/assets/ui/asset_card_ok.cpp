@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card's loading, OK, parameters, closing and pickers.
 #include "assets/asset_card.h"
+#include "assets/asset_dictionaries.h"
 #include "assets/asset_procedures.h"
 #include "assets/depreciation_settings.h"
 #include "assets/records.h"
@@ -80,8 +81,8 @@ void TFSrodekTrwaly::PrepareForm(bool)
         ENazwa->clear();
         ENrInwentarzowy->clear();
         EKRST->setText(wybierz);
-        IdMiejsca = -1;
-        PMiejsce->clear();
+        IdMiejsca = assets::MiejsceNowegoSrodka(c, AktualnaFirma.Id);
+        PMiejsce->setText(IdMiejsca == -1 ? QString() : nazwaMiejsca(c, IdMiejsca));
         ERodzaj->setCurrentIndex(0);
         EStatus->setCurrentIndex(0);
         EMetodaAmortyzacji->setCurrentIndex(0);

@@ -25,6 +25,7 @@
 #include "framework/parameter_list.h"
 #include "reports/results/wyniki.h"
 #include "platform/db/connection.h"
+#include "shell/menu/menu_commands.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -168,8 +169,19 @@ TFWizSTAmortyzacja::TFWizSTAmortyzacja(QWidget* owner) : TFWizard(owner)
 
     Miesiac = AktualnyMiesiac;
     EData->UstawDate(assets::KoniecMiesiaca(Miesiac));
+    // The document's event is the firm's own: its booking parameters open
+    // for it before the run holds the firm's row, which they write.
+    if (AktualnaFirma.IdRodzaju != 3 && assets::ZdarzenieAmortyzacjiFirmy(polaczenie(), AktualnaFirma.Id) == 0) {
+        ZdarzenieZapytane = true;
+        UstawZdarzenieKsiegowania(KomunikatBrakuZdarzenia, [this] {
+            return assets::ZdarzenieAmortyzacjiFirmy(polaczenie(), AktualnaFirma.Id);
+        });
+    }
     assets::ZablokujAmortyzacjeFirmy(polaczenie(), AktualnaFirma.Id);
 }
+
+const QString TFWizSTAmortyzacja::KomunikatBrakuZdarzenia =
+    QStringLiteral("Zdefiniuj zdarzenie dla księgowania amortyzacji w konfiguracji !");
 
 qx::db::Connection& TFWizSTAmortyzacja::polaczenie() const
 {
@@ -237,9 +249,8 @@ void TFWizSTAmortyzacja::utworzDowod(bool ponownie)
         return;
     }
     const int zdarzenie = assets::ZdarzenieAmortyzacjiFirmy(polaczenie(), AktualnaFirma.Id);
-    if (zdarzenie == 0)
-        PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania amortyzacji w konfiguracji !"),
-                       QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+    if (zdarzenie == 0 && !ZdarzenieZapytane)
+        PokazKomunikat(KomunikatBrakuZdarzenia, QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
     for (const assets::PozycjaAmortyzacji& o : p.Pozycje)
         KontekstNowegoDW.MyCreator.ListaOpisow << TPozycjeOpis{o.Nazwa, o.Kwota, o.IdZapisu, o.IdSrodka};
     KontekstNowegoDW.IdZrodla = IdZrodlaDW(3);

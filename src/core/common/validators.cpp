@@ -28,16 +28,21 @@ QString trimControls(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-// Whether the first six digits of a PESEL encode a real date: the month
-// carries the century (+80 the 1800s, +0 the 1900s, +20 the 2000s, +40 the
-// 2100s, +60 the 2200s).
-bool peselDateExists(QStringView pesel)
+// The date the first six digits of a PESEL encode: the month carries the
+// century (+80 the 1800s, +0 the 1900s, +20 the 2000s, +40 the 2100s, +60
+// the 2200s); invalid when they encode none.
+QDate peselDate(QStringView pesel)
 {
     const int yy = digitAt(pesel, 0) * 10 + digitAt(pesel, 1);
     const int mm = digitAt(pesel, 2) * 10 + digitAt(pesel, 3);
     const int dd = digitAt(pesel, 4) * 10 + digitAt(pesel, 5);
     static constexpr int centuries[5] = {1900, 2000, 2100, 2200, 1800};
-    return QDate::isValid(centuries[mm / 20] + yy, mm % 20, dd);
+    return QDate(centuries[mm / 20] + yy, mm % 20, dd);
+}
+
+bool peselDateExists(QStringView pesel)
+{
+    return peselDate(pesel).isValid();
 }
 
 } // namespace
@@ -103,6 +108,13 @@ bool SprawdzPESEL(const QString& pesel, int sex, QString& message)
             message = QStringLiteral("Błędny numer PESEL (nieprawidłowa data urodzenia).");
     }
     return message.isEmpty();
+}
+
+QDate DataUrodzeniaZPESEL(const QString& pesel)
+{
+    if (pesel.size() < 6 || !allDigits(QStringView(pesel).left(6)))
+        return {};
+    return peselDate(pesel);
 }
 
 } // namespace qx

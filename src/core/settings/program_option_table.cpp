@@ -17,6 +17,12 @@ bool TOpcjeProgramu::Monitorowany(int objectType) const
     return false;
 }
 
+QString DomyslnyKatalogArchiwum()
+{
+    const QString dokumenty = FolderSpecjalny(5);
+    return dokumenty.isEmpty() ? QString() : dokumenty + QStringLiteral("/QX-Pelto/Archiwa");
+}
+
 namespace {
 
 using T = TOpcjeProgramu;
@@ -115,7 +121,8 @@ std::vector<OpcjaProgramu> build()
                     [](const T& o) { return QVariant(o.DataOstatniejArchiwizacji); },
                     [](T& o, const QVariant& v) { o.DataOstatniejArchiwizacji = v.toDate(); },
                     None));
-    t.push_back(text(QStringLiteral("KatalogArchiwum"), &T::KatalogArchiwum, QString()));
+    t.push_back(text(QStringLiteral("KatalogArchiwum"), &T::KatalogArchiwum,
+                     [] { return QVariant(DomyslnyKatalogArchiwum()); }));
     t.push_back(text(QStringLiteral("CzescStalaArchiwum"), &T::CzescStalaArchiwum, QString()));
     t.push_back(integer(QStringLiteral("NIPWNazwieArchiwum"), &T::NIPWNazwieArchiwum, 1));
     t.push_back(text(QStringLiteral("NIPFirmy"), &T::NIPFirmy, QString()));

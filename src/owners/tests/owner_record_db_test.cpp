@@ -278,6 +278,8 @@ TEST_P(OwnerRecord, TheHealthMultipleOfAnOlderDatabaseIsWhole)
 
 TEST_P(OwnerRecord, CompanionTablesKeepTheirKeys)
 {
+    // The test's own standard bases in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_PODSTAWA_ZUS_UDZIALOWCA"));
     exec(QStringLiteral("INSERT INTO RV_PLATNIK_ZDROWOTNEGO (ID_UDZIALOWCA, ID_FIRMY) VALUES (5, 0), (7, 3)"));
     const auto sam = [&](int id) {
         auto r = procedura(QStringLiteral("exec RV_CzySamRozliczaZdrowotne ?"), {id});

@@ -87,5 +87,54 @@ TEST(SprawdzPracownika, TheNipAndPeselQuestions)
     EXPECT_TRUE(p.messages().isEmpty());
 }
 
+// A PESEL valid in itself is asked about when its date is not the birth
+// date on the card; the birth date of each century matches its own.
+TEST(SprawdzPracownika, ThePeselAgainstTheBirthDate)
+{
+    const struct {
+        const char* pesel;
+        QDate urodzenie;
+        bool zgodna;
+    } przypadki[] = {
+        {"99923101237", {1899, 12, 31}, true},  {"99923101237", {1999, 12, 31}, false},
+        {"85040701230", {1985, 4, 7}, true},    {"85040701230", {1985, 4, 8}, false},
+        {"85040701230", {2085, 4, 7}, false},   {"03221501233", {2003, 2, 15}, true},
+        {"03221501233", {1903, 2, 15}, false},  {"00410101230", {2100, 1, 1}, true},
+        {"00410101230", {2000, 1, 1}, false},   {"15650501232", {2215, 5, 5}, true},
+        {"15650501232", {2015, 5, 5}, false},   {"85040701230", {}, true},
+    };
+    for (const auto& p : przypadki) {
+        TDaneDoSprawdzenia d = poprawne();
+        d.Pesel = QString::fromLatin1(p.pesel);
+        d.DataUrodzenia = p.urodzenie;
+        QString k;
+        {
+            RecordingPresenter r({IDNO});
+            EXPECT_EQ(SprawdzPracownika(d, k), p.zgodna ? PolePracownika::Brak : PolePracownika::Pesel)
+                << p.pesel << " " << p.urodzenie.toString().toStdString();
+            if (p.zgodna) {
+                EXPECT_TRUE(r.messages().isEmpty()) << p.pesel;
+            } else {
+                ASSERT_EQ(r.messages().size(), 1) << p.pesel;
+                EXPECT_EQ(r.messages()[0].text, QStringLiteral("Data urodzenia niezgodna z numerem PESEL\nCzy zapisać?"));
+                EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Pytanie"));
+            }
+        }
+        // Yes saves the PESEL as typed.
+        RecordingPresenter r({IDYES});
+        EXPECT_EQ(SprawdzPracownika(d, k), PolePracownika::Brak) << p.pesel;
+    }
+    // A PESEL wrong in itself gets its own question alone.
+    TDaneDoSprawdzenia d = poprawne();
+    d.Pesel = QStringLiteral("85040701231");
+    d.DataUrodzenia = {1990, 1, 1};
+    RecordingPresenter r({IDNO});
+    QString k;
+    EXPECT_EQ(SprawdzPracownika(d, k), PolePracownika::Pesel);
+    ASSERT_EQ(r.messages().size(), 1);
+    EXPECT_EQ(r.messages()[0].text,
+              QStringLiteral("Błędny numer PESEL (nieprawidłowa suma kontrolna).\nCzy zapisać?"));
+}
+
 } // namespace
 } // namespace qx::payroll

@@ -25,6 +25,7 @@
 #include "payroll_ui/contract_windows.h"
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
+#include "shell/menu/menu_commands.h"
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -171,9 +172,14 @@ bool TFRachunkiKsiegowanie::ZaksiegujRachunki(int id)
     const payroll::TZdarzenieKsiegowania z =
         payroll::ZdarzenieKsiegowania(c, AktualnaFirma.Id, payroll::TDokumentyPlac::Rachunki);
     if (z.Id == 0) {
-        PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania rachunków w konfiguracji !"),
-                       QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
-        return false;
+        // The event is the firm's own: set in the booking parameters, the
+        // booking starts again.
+        return UstawZdarzenieKsiegowania(
+                   QStringLiteral("Zdefiniuj zdarzenie dla księgowania rachunków w konfiguracji !"),
+                   [&c] {
+                       return payroll::ZdarzenieKsiegowania(c, AktualnaFirma.Id, payroll::TDokumentyPlac::Rachunki).Id;
+                   })
+               && ZaksiegujRachunki(id);
     }
     const int typ = PayrollBookingType(*DataM, false);
     const TMiesiacRachunkow miesiac{AktualnaFirma.Id, rok_, miesiac_};

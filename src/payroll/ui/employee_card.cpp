@@ -426,6 +426,7 @@ void TFPracownik::BOKClick()
     d.Paszport = EPaszport->text();
     d.Nip = ENip->text();
     d.Mezczyzna = BMezczyzna->isChecked();
+    d.DataUrodzenia = EDataUrodzenia->Data();
     QString komunikat;
     const payroll::PolePracownika wynik = payroll::SprawdzPracownika(d, komunikat);
     QWidget* pole = wynik == payroll::PolePracownika::Nazwisko        ? static_cast<QWidget*>(ENazwisko)
@@ -466,6 +467,10 @@ void TFPracownik::ApplyChanges(TCommand& p)
     k.DrukujUPO = cbDrukujUPO->isChecked();
     k.DokadEDeklaracje = rbSerwerProdukcyjny->isChecked() ? 1 : 0;
     payroll::ZapiszKonfiguracjeEDeklaracji(*DataM, id, k);
+    // A new employee is insured as an employee until his ZUS data say
+    // otherwise; what the user entered under "Dane rejestracyjne" stays.
+    if (trybEdycji() == TrybDodawania)
+        payroll::DodajDomyslneDaneZUS(polaczenie(), id, AktualnyRok ? AktualnyRok : QDate::currentDate().year());
     TZbiorTypow powiazane;
     powiazane.Dodaj(83);
     RefreshBrowsers(powiazane, false);

@@ -25,6 +25,7 @@
 #include "platform/db/connection.h"
 #include "reports/print_report.h"
 #include "reports/wybierz_wydruk.h"
+#include "shell/menu/menu_commands.h"
 #include "shell/month_question/month_question.h"
 #include <QBoxLayout>
 #include <QTextEdit>
@@ -198,9 +199,16 @@ void TFListaPlacB::BKsiegujClick()
     const payroll::TZdarzenieKsiegowania z =
         payroll::ZdarzenieKsiegowania(c, AktualnaFirma.Id, payroll::TDokumentyPlac::Listy);
     if (z.Id == 0) {
-        PokazKomunikat(QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !"),
-                       QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
         t.rollback();
+        // The event is the firm's own: set in the booking parameters, the
+        // booking starts again.
+        if (UstawZdarzenieKsiegowania(QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !"),
+                                      [&c] {
+                                          return payroll::ZdarzenieKsiegowania(c, AktualnaFirma.Id,
+                                                                               payroll::TDokumentyPlac::Listy)
+                                              .Id;
+                                      }))
+            BKsiegujClick();
         return;
     }
     const Currency swiadczenia = payroll::SumaSwiadczenBezKosztu(c, lista->Id, AktualnaFirma.RCA != 0);

@@ -147,6 +147,12 @@ bool UruchomPozycjeMenu(const QString& nazwa)
     return true;
 }
 
+bool UstawZdarzenieKsiegowania(const QString& komunikat, const std::function<int()>& zdarzenie)
+{
+    PokazKomunikat(komunikat, QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
+    return UruchomPozycjeMenu(QStringLiteral("mParametryKsiegowania")) && zdarzenie() != 0;
+}
+
 void ZapiszDateArchiwizacji(const QDate& data)
 {
     dm().EditConnection.Execute(

@@ -18,6 +18,12 @@ namespace qx::assets {
 // for a new row). Throws EMessOut.
 void SprawdzKlasyfikacje(qx::db::Connection& c, qint64 idWiersza, const QString& kod, Currency stawka);
 
+// The place a new asset of the firm starts with: its only place; a firm
+// with none gets "Siedziba firmy" as its first (a default the user renames
+// or replaces); -1 when the firm has several, for the user to choose.
+inline const QString MiejsceDomyslne = QStringLiteral("Siedziba firmy");
+int MiejsceNowegoSrodka(qx::db::Connection& c, int idFirmy);
+
 // The yearly limit: 50 000 € (100 000 € in 2009 and 2010) at the rate,
 // rounded to whole thousands of złoty; and the caption of its group.
 Currency LimitRocznyPLN(int rok, Currency kursEur);

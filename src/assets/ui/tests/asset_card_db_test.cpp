@@ -105,6 +105,8 @@ TEST_P(AssetCardWindow, ANewCardSavesItsNumberTheOneOffRateAndNoWriteOff)
 
 TEST_P(AssetCardWindow, WithoutAPlaceTheCardWarnsOffersThePickerAndStaysOpen)
 {
+    // Two places: a new card proposes neither.
+    exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Magazyn')"));
     RecordingPresenter presenter;
     nastepnaKarta([](TFSrodekTrwaly* f) {
         f->ENazwa->setText(QStringLiteral("Wartość"));

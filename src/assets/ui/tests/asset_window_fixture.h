@@ -61,7 +61,9 @@ protected:
         exec(QStringLiteral("INSERT INTO RV_ST_MIEJSCE (ID_FIRMY, NAZWA_MIEJSCA) VALUES (1, 'Hala')"));
         miejsce = scalar(QStringLiteral("SELECT MAX(ID) FROM RV_ST_MIEJSCE")).toInt();
         // An expenses threshold in force whatever the working year, so that
-        // opening a card says nothing of it.
+        // opening a card says nothing of it; the tests' own yearly values
+        // in place of the new database's.
+        exec(QStringLiteral("DELETE FROM RV_ST_WARTOSC"));
         exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, WARTOSC) VALUES (900, 0, 35000000)"));
     }
     void TearDown() override

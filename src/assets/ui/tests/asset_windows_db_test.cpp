@@ -74,6 +74,8 @@ protected:
 
 TEST_P(AssetWindows, ClassificationCodesStayUniqueAndAnEditChangesItsOwnRow)
 {
+    // The test's own classification in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_KRST"));
     exec(QStringLiteral("INSERT INTO RV_KRST (KOD, NAZWA_KRST, STAWKA) VALUES ('491', 'Komputery', 300000), "
                         "('491', 'Komputery (stary wpis)', 300000), ('626', 'Biurowe', 200000)"));
     RecordingPresenter presenter;

@@ -11,6 +11,7 @@
 #include "assets_ui/depreciation_wizard.h"
 #include "assets_ui/modernisation_wizard.h"
 #include "assets_ui/write_off_form.h"
+#include "framework/dispatch/special_forms.h"
 #include "framework/forms/date_edit.h"
 #include "core/data/command.h"
 #include "core/data/connection.h"
@@ -23,6 +24,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/object_type_registry.h"
 #include "reports/results/wyniki.h"
+#include "firms_ui/booking_parameters_window.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "shell/month_question/month_question.h"
 #include "reports/wybierz_wydruk.h"
@@ -57,6 +59,10 @@ protected:
         RegisterWindowTest::SetUp();
         qx::registerProgramWindows();
         AktualnyKoniecMiesiaca = QDate(2024, 3, 31);
+        // The firm's booking event of the depreciation, as a firm sets it.
+        exec(QStringLiteral("INSERT INTO RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) VALUES (77, 'Amortyzacja', 13)"));
+        exec(QStringLiteral("INSERT INTO RV_DANE_FIRMY (ID, ID_ZDARZENIA_AMORTYZACJA, TYP_KSIEGOWANIA_PLAC) "
+                            "VALUES (1, 77, 1)"));
     }
     void TearDown() override
     {
@@ -185,6 +191,46 @@ TEST_P(DepreciationOperations, TheWizardBooksTheDocumentAndTheMonthAndACancelLea
     EXPECT_EQ(t[1], QStringLiteral("Amortyzacja za marzec 2024 została pomyślnie cofnięta."));
     EXPECT_EQ(zaksiegowane(), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_DOWOD_WEWNETRZNY")), 0);
+}
+
+// A firm without the event: at the wizard's start the message, then the
+// booking parameters as the configuration menu opens them (before the run
+// holds the firm's row); the document takes the event chosen there.
+TEST_P(DepreciationOperations, AMissingEventOpensTheBookingParametersForTheDocument)
+{
+    exec(QStringLiteral("UPDATE RV_DANE_FIRMY SET ID_ZDARZENIA_AMORTYZACJA = 0 WHERE ID = 1"));
+    srodek(1, "Biurko", 12000, {2024, 2, 5}, 1);
+    bool parametry = false;
+    int zdarzenie = -1;
+    gdyOtwarte<firms_ui::TFDaneFirmy>([&](firms_ui::TFDaneFirmy* f) {
+        parametry = true;
+        EXPECT_EQ(f->Wartosci[3], 0);
+        f->Wartosci[3] = 77;
+        f->Zatwierdz();
+        gdyOtwarte<vehicles_ui::TFDowodWewnetrzny>([&](vehicles_ui::TFDowodWewnetrzny* d) {
+            zdarzenie = KontekstNowegoDW.IdZdarzenia;
+            d->CKsieguj->setChecked(false);
+            d->ENumer->setText(QStringLiteral("ST 1/2024"));
+            d->BOK->click();
+        });
+    });
+    RecordingPresenter presenter;
+    auto* k = new TFWizSTAmortyzacja;
+    EXPECT_TRUE(parametry) << teksty(presenter).join(u'|').toStdString();
+    QTimer::singleShot(0, [k] {
+        k->BNext->click();
+        EXPECT_GT(k->IdDowodu, 0);
+        k->BNext->click();
+        if (k->isVisible())
+            k->reject();
+    });
+    k->Uruchom();
+    EXPECT_EQ(zdarzenie, 77);
+    // Said once.
+    EXPECT_EQ(teksty(presenter),
+              QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania amortyzacji w konfiguracji !")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT ID_ZDARZENIA_AMORTYZACJA FROM RV_DANE_FIRMY WHERE ID = 1")), 77);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT ID_ZDARZENIA FROM RV_DOWOD_WEWNETRZNY")), 77);
 }
 
 // Deleting the document's book entry from the book list takes the month

@@ -131,6 +131,8 @@ TEST_P(EntryMarks, Limit4000EurOfALumpSumKeptAsRental)
                                "(3, 'Ryczałt', 3)"));
     edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU, "
                                "RV_RYCZALT_JAKO_NAJEM) VALUES (20, 2, 2008, 3, 1), (30, 3, 2008, 3, 0)"));
+    // The test's own yearly values in place of the new database's.
+    edit().exec(QStringLiteral("DELETE FROM RV_ST_WARTOSC"));
     edit().exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, KURS_EUR) VALUES (1, 2009, ?)"),
                 qx::db::Params(QVariantList{raw("4.0000")}));
     zapis(601, {{1, "9000.00"}}, 2, QDate(2009, 2, 1), "9000.00");

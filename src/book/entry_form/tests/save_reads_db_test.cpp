@@ -203,6 +203,8 @@ TEST_P(EntryCheckReads, ConsequenceEntryAndTheLumpSumLimitReachTheirChecks)
     edit().exec(QStringLiteral("INSERT INTO RV_HISTORIA_DZIALALNOSCI (ID, IDFIRMY, Rok, RV_ID_RODZAJU, "
                                "RV_RYCZALT_JAKO_NAJEM) VALUES (20, ?, 2008, 3, 1)"),
                 qx::db::Params(QVariantList{Najem}));
+    // The test's own yearly values in place of the new database's.
+    edit().exec(QStringLiteral("DELETE FROM RV_ST_WARTOSC"));
     edit().exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, KURS_EUR) VALUES (1, 2009, 40000)"));
     zapis(2300, QStringLiteral("R/1"), QDate(2009, 2, 1), 1, 0, Najem);
     edit().exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTA_ZAPISU = 154000000 WHERE ID = 2300"));

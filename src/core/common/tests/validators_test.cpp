@@ -144,4 +144,22 @@ INSTANTIATE_TEST_SUITE_P(Validators, Pesel, ::testing::Values(
     PeselCase{"02070803629", 2, "Błędny numer PESEL (nieprawidłowa suma kontrolna)."},
     PeselCase{"02070803629", 7, "Błędny numer PESEL (nieprawidłowa suma kontrolna)."}));
 
+TEST(DataUrodzeniaZPESEL, TheMonthDigitsCarryTheCentury)
+{
+    const struct {
+        const char* pesel;
+        QDate data;
+    } przypadki[] = {
+        {"99923101237", {1899, 12, 31}}, {"00923100010", {1800, 12, 31}}, {"85040701230", {1985, 4, 7}},
+        {"00123100016", {1900, 12, 31}}, {"03221501233", {2003, 2, 15}},  {"00222900016", {2000, 2, 29}},
+        {"00410101230", {2100, 1, 1}},   {"00523100018", {2100, 12, 31}}, {"15650501232", {2215, 5, 5}},
+        {"00723100014", {2200, 12, 31}}, {"850407", {1985, 4, 7}},
+        // No date: 29.02.1900 and 2100 are not leap days, month 13, too few
+        // or other characters.
+        {"00022901233", {}}, {"00422900010", {}}, {"00130100010", {}}, {"85040", {}}, {"8504a701230", {}}, {"", {}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(DataUrodzeniaZPESEL(QString::fromLatin1(p.pesel)), p.data) << p.pesel;
+}
+
 } // namespace

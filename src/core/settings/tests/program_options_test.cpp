@@ -78,6 +78,8 @@ TEST_P(ProgramOptionsTest, EmptyStoreGivesTheDefaults)
         SCOPED_TRACE(o.Klucz.toStdString());
         if (o.Klucz == QLatin1String("KatalogZrzutow"))
             EXPECT_EQ(OpcjeProgramu.KatalogZrzutow, FolderSpecjalny(5));
+        else if (o.Klucz == QLatin1String("KatalogArchiwum"))
+            EXPECT_EQ(OpcjeProgramu.KatalogArchiwum, FolderSpecjalny(5) + QStringLiteral("/QX-Pelto/Archiwa"));
         else
             EXPECT_EQ(o.Pobierz(OpcjeProgramu), o.Pobierz(compiled));
     }

@@ -71,6 +71,8 @@ protected:
 
 TEST_P(ZusDataWindows, StandardBasesNeedHealthAndSicknessOwnerBasesDoNot)
 {
+    // The test's own standard bases in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_PODSTAWA_ZUS_UDZIALOWCA"));
     RecordingPresenter p;
     const QString id = dodajPodstawe(0, [](TFPodstawaZUSUdzialowca* f) {
         EXPECT_FALSE(f->LabelName->isVisibleTo(f));
@@ -173,6 +175,8 @@ TEST_P(ZusDataWindows, DeletesStopAtALockedMonth)
 {
     exec(QStringLiteral("INSERT INTO RV_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) VALUES (5, 0, '2010-01-01')"));
     addUser(7, {2});
+    // The test's own standard bases in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_PODSTAWA_ZUS_UDZIALOWCA"));
     exec(QStringLiteral("INSERT INTO RV_PODSTAWA_ZUS_UDZIALOWCA (ID, ID_UDZIALOWCA, DATA_OD) VALUES "
                         "(1, 5, '2010-01-15'), (2, 5, '2010-06-01')"));
     exec(QStringLiteral("INSERT INTO RV_SWIADCZENIE_UDZIALOWCA (ID, ID_UDZIALOWCA, KOD_SWIADCZENIA, OKRES_OD, OKRES_DO) "

@@ -309,6 +309,8 @@ TEST_P(ZusSettlementMenu, HandOverStartsEmptyAndStoresTextsAsTheyAre)
 
 TEST_P(ZusSettlementMenu, OwnerSettlementChecks)
 {
+    // The test's own standard bases in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_PODSTAWA_ZUS_UDZIALOWCA"));
     enterOwner(10);
     AktualnyUdzialowiec.KatalogDokumentow = katalog.path();
     exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA) VALUES (4, 'Alfa', 'Alfa SA')"));

@@ -36,13 +36,21 @@ struct TDaneDoSprawdzenia {
     QString Paszport;
     QString Nip;
     bool Mezczyzna = true;
+    QDate DataUrodzenia;
 };
 // Which field a refused check points at.
 enum class PolePracownika { Brak, Nazwisko, NrEwidencyjny, Imie, Pesel, Nip };
 // The checks in their order: the first four refuse with their message, the
-// NIP and PESEL ones ask whether to save anyway; the result is the field to
-// go back to (Brak: save). Blanks count as content.
+// NIP and PESEL ones ask whether to save anyway (a PESEL valid in itself is
+// also asked about when its date is not the birth date); the result is the
+// field to go back to (Brak: save). Blanks count as content.
 PolePracownika SprawdzPracownika(const TDaneDoSprawdzenia& d, QString& komunikat);
+
+// A new employee's ZUS data, as the ZUS-data form proposes them for a new
+// record (an employee, title 011000, registered on ZUA for the social
+// insurances and health from 1 January of the year, working time 1/1),
+// written when the employee has none yet; a row of his own stays as it is.
+void DodajDomyslneDaneZUS(qx::db::Connection& c, int idPracownika, int rok);
 
 // The per-employee e-declaration options (scope 2: the employee).
 struct TKonfiguracjaEDeklaracji {

@@ -8,6 +8,7 @@
 #include "shell/context/working_period.h"
 #include "vehicles_ui/internal_document_form.h"
 #include "core/ui/application_exception.h"
+#include "firms_ui/booking_parameters_window.h"
 #include "reports/wybierz_wydruk.h"
 #include "core/messages/emess_out.h"
 #include "core/numbering/numbering.h"
@@ -331,6 +332,48 @@ TEST_P(ContractWindows, BookingRefusesBillsOfOtherRatesAndAsksBeforeBookingAgain
         EXPECT_TRUE(t[1].startsWith(QStringLiteral("Rachunki o numerach :\r\n7/2024/01\r\n")));
     }
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_POZYCJA_LISTY_PLAC where RACHUNEK_ZAKSIEGOWANY = 1")), 0);
+}
+
+// No bills event: the message, then the firm's booking parameters as the
+// configuration menu opens them; closed as they were nothing is booked, the
+// event set there books the bill.
+TEST_P(ContractWindows, AMissingEventOpensTheBookingParametersAndTheBookingGoesOn)
+{
+    umowaZRachunkiem();
+    exec(QStringLiteral("insert into RV_ZDARZENIE_GOSPODARCZE (ID, OPIS, KOLUMNA) values (9, 'Rachunki', 13)"));
+    exec(QStringLiteral("insert into RV_DANE_FIRMY (ID, ID_ZDARZENIA_RACHUNKI, TYP_KSIEGOWANIA_PLAC) values (3, 0, 1)"));
+    TFRachunkiKsiegowanie okno;
+    payroll::PobierzStawkiZUS(dm->EditConnection.Physical(), 3, {2024, 3, 1});
+    const QString brak = QStringLiteral("Zdefiniuj zdarzenie dla księgowania rachunków w konfiguracji !");
+    {
+        RecordingPresenter p;
+        bool parametry = false;
+        gdyOtwarte<firms_ui::TFDaneFirmy>([&](firms_ui::TFDaneFirmy* f) {
+            parametry = true;
+            f->reject();
+        });
+        EXPECT_FALSE(okno.ZaksiegujRachunki(70));
+        EXPECT_TRUE(parametry);
+        EXPECT_EQ(teksty(p), QStringList{brak});
+        EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
+    }
+    RecordingPresenter p({IDOK, IDNO, IDNO, IDNO});
+    bool wpis = false;
+    gdyOtwarte<firms_ui::TFDaneFirmy>([&](firms_ui::TFDaneFirmy* f) {
+        f->Wartosci[1] = 9;
+        f->Zatwierdz();
+        gdyOtwarte<TFFormatkaEdit>(
+            [&](TFFormatkaEdit* e) {
+                wpis = true;
+                e->done(mrCancel);
+            },
+            [](TFFormatkaEdit* e) { return !dynamic_cast<firms_ui::TFDaneFirmy*>(e); });
+    });
+    EXPECT_TRUE(okno.ZaksiegujRachunki(70));
+    EXPECT_TRUE(wpis);
+    EXPECT_EQ(teksty(p).first(), brak);
+    EXPECT_EQ(ile(QStringLiteral("select ID_ZDARZENIA_RACHUNKI from RV_DANE_FIRMY where ID = 3")), 9);
+    EXPECT_EQ(dm->EditConnection.Physical().transactionDepth(), 0);
 }
 
 // A cancelled book entry leaves the bill unbooked and no lock behind; with

@@ -18,6 +18,7 @@
 #include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "payroll/employees.h"
+#include "payroll/payroll_lines.h"
 #include "payroll/rate_tables.h"
 #include "payroll_ui/employee_windows.h"
 #include "payroll_ui/registrations_window.h"
@@ -406,6 +407,75 @@ TEST_P(EmployeeWindows, ZusDataFromTheCard)
                                  "WYREJESTROWANIE_TYP = 0"),
                   {QDate(2024, 1, 1)}),
               1);
+    AktualnyRok = 0;
+}
+
+// A new employee saved from the list is insured as an employee: his ZUS
+// data start with the form's own proposal, which a payroll line reads and
+// the ZUS data form shows ticked; what the user ticked off before the first
+// save stays as he left it.
+TEST_P(EmployeeWindows, ANewEmployeeStartsInsuredAsAnEmployee)
+{
+    AktualnyRok = 2024;
+    auto* lista = otworzListe();
+    ASSERT_NE(lista, nullptr);
+    RecordingPresenter p;
+    using S = payroll::TStanDanychZUS;
+    const auto nowy = [&](const char* nazwisko, bool bezChorobowego) {
+        int id = 0;
+        gdyOtwarte<TFPracownik>([&](TFPracownik* f) {
+            id = f->PobierzIdObiektu();
+            f->ENazwisko->setText(QString::fromUtf8(nazwisko));
+            f->EImie1->setText(QStringLiteral("Jan"));
+            f->EPaszport->setText(QStringLiteral("AB1"));
+            if (bezChorobowego) {
+                gdyOtwarte<TFDanePracownika>([](TFDanePracownika* d) {
+                    d->Przelaczniki[S::COChorobowe]->click();
+                    d->Zatwierdz();
+                });
+                f->BDaneRejestracyjne->click();
+            }
+            f->Zatwierdz();
+        });
+        lista->BInsert->click();
+        return id;
+    };
+    const int id = nowy("Kowalski", false);
+    ASSERT_GT(id, 0);
+    for (const auto& m : p.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    const auto t = payroll::TytulyUbezpieczen(edit(), id, QDate(2024, 3, 31));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->Ubezpieczenia.Emerytalne && t->Ubezpieczenia.Rentowe && t->Ubezpieczenia.Chorobowe
+                && t->Ubezpieczenia.Wypadkowe && t->Ubezpieczenia.Zdrowotne);
+    EXPECT_EQ(t->KodTytulu, QStringLiteral("011000"));
+    // The ZUS data form opens on the row, its boxes ticked.
+    bool widziany = false;
+    gdyOtwarte<TFPracownik>([&](TFPracownik* f) {
+        gdyOtwarte<TFDanePracownika>([&](TFDanePracownika* d) {
+            widziany = true;
+            for (int b : {int(S::COSpoleczne), int(S::COEmerytalne), int(S::CORentowe), int(S::COChorobowe),
+                          int(S::COWypadkowe), int(S::COZdrowotne)})
+                EXPECT_TRUE(d->Przelaczniki[std::size_t(b)]->isChecked()) << b;
+            EXPECT_FALSE(d->Przelaczniki[S::CZatrudnienie]->isChecked());
+            EXPECT_EQ(d->EObywatelstwo->text(), QStringLiteral("POLSKIE"));
+            EXPECT_EQ(d->ETytulUbezpieczeniaKod->text(), QStringLiteral("011000"));
+            d->reject();
+        });
+        f->BDaneRejestracyjne->click();
+        f->reject();
+    });
+    EditRecord(*dm, 45, nullptr, &dm->EditCommand, true, QString::number(id), false);
+    EXPECT_TRUE(widziany);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"), {id}), 1);
+
+    const int drugi = nowy("Nowak", true);
+    ASSERT_GT(drugi, id);
+    const auto u = payroll::TytulyUbezpieczen(edit(), drugi, QDate(2024, 3, 31));
+    ASSERT_TRUE(u);
+    EXPECT_FALSE(u->Ubezpieczenia.Chorobowe);
+    EXPECT_TRUE(u->Ubezpieczenia.Emerytalne && u->Ubezpieczenia.Zdrowotne);
+    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"), {drugi}), 1);
     AktualnyRok = 0;
 }
 

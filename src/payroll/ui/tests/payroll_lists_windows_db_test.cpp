@@ -13,6 +13,7 @@
 #include "core/messages/recording_presenter.h"
 #include "core/session/session_records.h"
 #include "core/ui/application_exception.h"
+#include "firms_ui/booking_parameters_window.h"
 #include "framework/dispatch/special_forms.h"
 #include "framework/forms/record_edit.h"
 #include "framework/forms/widgets.h"
@@ -215,11 +216,45 @@ TEST_P(PayrollListsWindows, CancelledEntryOrMissingEventLeaveTheListUnbooked)
     EXPECT_EQ(glebokosc(), 0);
     EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 0);
 
+    // No event: the message, then the firm's booking parameters as the
+    // configuration menu opens them; closed as they were, nothing is booked.
     exec(QStringLiteral("update RV_DANE_FIRMY set ID_ZDARZENIA_LISTA = 0 where ID = 3"));
+    {
+        RecordingPresenter p;
+        bool otwarte = false;
+        gdyOtwarte<firms_ui::TFDaneFirmy>([&](firms_ui::TFDaneFirmy* f) {
+            otwarte = true;
+            EXPECT_EQ(f->Wartosci[0], 0);
+            f->reject();
+        });
+        o->BKsiegujClick();
+        EXPECT_TRUE(otwarte);
+        EXPECT_EQ(teksty(p),
+                  QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !")});
+        EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 0);
+        EXPECT_EQ(glebokosc(), 0);
+    }
+    // The event chosen and saved there, the booking goes on with it.
     RecordingPresenter p;
+    gdyOtwarte<firms_ui::TFDaneFirmy>([](firms_ui::TFDaneFirmy* f) {
+        f->Wartosci[0] = 9;
+        f->Zatwierdz();
+    });
+    // The booking goes on to the program's entry form, cancelled here.
+    bool formularz = false;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (auto* f = dynamic_cast<book_ui::TFZapisKPVat*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+            formularz = true;
+            f->reject();
+        }
+    });
+    straz.start(20);
     o->BKsiegujClick();
-    EXPECT_EQ(teksty(p), QStringList{QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !")});
-    EXPECT_EQ(ile(QStringLiteral("select count(*) from RV_ZAPIS")), 0);
+    straz.stop();
+    EXPECT_EQ(teksty(p).value(0), QStringLiteral("Zdefiniuj zdarzenie dla księgowania listy płac w konfiguracji !"));
+    EXPECT_EQ(ile(QStringLiteral("select ID_ZDARZENIA_LISTA from RV_DANE_FIRMY where ID = 3")), 9);
+    EXPECT_TRUE(formularz);
     EXPECT_EQ(glebokosc(), 0);
 }
 

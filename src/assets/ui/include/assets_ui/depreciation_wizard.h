@@ -35,6 +35,9 @@ public:
 
     int IdDowodu = -1;
     bool SaRaty = false;
+    // The booking parameters were opened for the missing event at the start.
+    bool ZdarzenieZapytane = false;
+    static const QString KomunikatBrakuZdarzenia;
     QDate Miesiac;
 
     void BAgainClick();

@@ -319,6 +319,8 @@ TEST_P(EntryWindowMarks, ALumpSumOverFourThousandEuroBefore2010SavesTheSplit)
 {
     firma(3, QDate(2009, 6, 1), false);
     exec(QStringLiteral("UPDATE RV_HISTORIA_DZIALALNOSCI SET RV_RYCZALT_JAKO_NAJEM = 1 WHERE IDFIRMY = ?"), {FirmaOkna});
+    // The test's own yearly values in place of the new database's.
+    exec(QStringLiteral("DELETE FROM RV_ST_WARTOSC"));
     exec(QStringLiteral("INSERT INTO RV_ST_WARTOSC (ID, ROK, KURS_EUR) VALUES (1, 2009, 40000)"));   // limit 16 000.00
     struct {
         const char* opis;

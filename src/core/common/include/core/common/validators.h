@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QDate>
 #include <QString>
 
 // Syntax and checksum checks of numbers and addresses users type. None shows
@@ -16,5 +17,9 @@ bool SprawdzEmail(const QString& text);
 // the first failed test (empty when valid) and returns whether it passed.
 // After the checksum the encoded birth date must exist.
 bool SprawdzPESEL(const QString& pesel, int sex, QString& message);
+
+// The birth date the first six digits of a PESEL encode; invalid when they
+// are not six digits or encode no date.
+QDate DataUrodzeniaZPESEL(const QString& pesel);
 
 } // namespace qx

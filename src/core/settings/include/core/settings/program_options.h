@@ -112,6 +112,9 @@ struct OpcjaProgramu {
 
 // Every option of the set, in the order it is read and written.
 const std::vector<OpcjaProgramu>& TabelaOpcjiProgramu();
+// Where archives go until the user names a folder of his own: a folder of
+// the program in the user's documents.
+QString DomyslnyKatalogArchiwum();
 // The row of the key (case-sensitive), or nullptr.
 const OpcjaProgramu* ZnajdzOpcjeProgramu(const QString& key);
 

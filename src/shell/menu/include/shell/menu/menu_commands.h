@@ -66,6 +66,12 @@ void UruchomPozycje(const TPozycjaMenu& pozycja);
 // By object name; false when there is no such item.
 bool UruchomPozycjeMenu(const QString& nazwa);
 
+// A booking event the firm has not set ("Zdefiniuj zdarzenie ..."): the
+// message, then the firm's booking parameters as the configuration menu
+// opens them; true when the caller's read of the event (0: none) finds it
+// set afterwards.
+bool UstawZdarzenieKsiegowania(const QString& komunikat, const std::function<int()>& zdarzenie);
+
 // The stored date of the last archive (system option
 // "DataOstatniejArchiwizacji"); errors reach the caller.
 void ZapiszDateArchiwizacji(const QDate& data);
