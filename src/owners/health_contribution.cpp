@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners/health_contribution.h"
+#include "owners/deduction_catalogue.h"
 #include "core/common/calendar.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/messages/emess_out.h"
@@ -17,10 +18,6 @@ namespace {
 const Currency GroszZdrowotnej = Currency::fromGrosze(1);
 const Currency StoZdrowotnej = Currency::fromWhole(100);
 
-// The registers of the social contributions the owner paid: the general
-// rules' and the lump sum's (deducted from revenue).
-constexpr int SpoleczneZasadOgolnych = 2001010035;
-constexpr int SpoleczneRyczaltu = 2001011001;
 
 Currency zRejestruZdrowotnej(qx::db::Connection& c, int idUdzialowca, int ewidencja, const QDate& od,
                              const QDate& doDnia)

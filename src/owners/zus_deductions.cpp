@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners/zus_deductions.h"
+#include "owners/deduction_catalogue.h"
 #include "core/lookups/activity_procedures.h"
 #include "core/rights/locked_periods.h"
 #include "owners/owner_record.h"
@@ -9,8 +10,6 @@ namespace qx::owners {
 
 namespace {
 
-constexpr int SpoleczneZasadOgolnych = 2001010035, ZdrowotneZasadOgolnych = 2001010052;
-constexpr int SpoleczneRyczaltu = 2001011001, ZdrowotneRyczaltu = 2001011101;
 constexpr int CzasBlokadyWiersza = 30;
 
 } // namespace

@@ -12,6 +12,12 @@
 // index in that order.
 namespace qx::owners {
 
+// The registers of the contributions an owner paid: social and health, of
+// the general rules and of the lump sum (deducted from revenue).
+inline constexpr int SpoleczneZasadOgolnych = 2001010035, ZdrowotneZasadOgolnych = 2001010052;
+inline constexpr int SpoleczneRyczaltu = 2001011001, ZdrowotneRyczaltu = 2001011101;
+
+
 inline constexpr int GrupaEwidencji = -1;
 
 struct TWezelEwidencji {
