@@ -390,6 +390,8 @@ TEST_P(YearlyRules, OwnersPreferentialBaseHasNoFund)
                                "SPOSOB_ROZLICZANIA_ZUS, ID_FIRMY_POWIAZANEJ, EMERYTALNE, RENTOWE, CHOROBOWE, WYPADKOWE, "
                                "ZDROWOTNE, TYTUL_UBEZPIECZENIA_KOD) values (10, 'Nowak', 'Jan', '70010112345', 0, 1, 1, "
                                "0, 1, 1, 1, 1, 1, '0570')"));
+    // The test's standard base in place of those a new database holds.
+    edit().exec(QStringLiteral("delete from RV_PODSTAWA_ZUS_UDZIALOWCA where ID_UDZIALOWCA = 0"));
     edit().exec(QStringLiteral("insert into RV_PODSTAWA_ZUS_UDZIALOWCA (ID_UDZIALOWCA, DATA_OD, SPOLECZNE, ZDROWOTNE, "
                                "CHOROBOWE_MAX) values (0, '2021-01-01', 31554000, 42423800, 131475000)"));
     struct {
