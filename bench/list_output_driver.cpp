@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The book list's "Drukuj widok" to a PDF, its print preview and its
-// "Eksportuj Widok" to a CSV file, as the user runs them: a shown grid over
-// the book list's query with its columns (the kind-1 list of a firm-year of
-// QX_BENCH_ROWS entries, default 1,000,000, made by the program's schema),
-// opened and counted as the window does, then PrintBrowser or
-// ExportBrowser with their dialogs answered, their progress windows and the
-// preview turned to its last page. It prints the time, the longest return
+// "Eksportuj Widok" to a CSV file, as the user runs them: the program's own
+// book list window (TFZapisKPVatB, bench_book_list_window.h) over the
+// kind-1 book of a firm-year of QX_BENCH_ROWS entries (default 1,000,000,
+// made by the program's schema), opened and counted, its grid with the
+// window's columns and cell hook, then PrintBrowser or ExportBrowser with
+// the window's grid and title, their dialogs answered, their progress
+// windows and the preview turned to its last page once it is whole. It
+// prints the time, when the preview first showed a page, the longest return
 // to the event loop and the process's peak memory; "bare" is the reference:
 // the same statement with the same values read through the layer and every
 // value written as text to a file; "barepdf" the reference of the print:
-// the same statement read and its cells painted into a PDF of the print's
+// the same statement read and its cells' texts (the grid's own formatting of
+// each value, without the window's hook) painted into a PDF of the print's
 // page, font and columns.
 //
 //   qx_list_output_driver fill    sqlite|pg           makes the book (kept)
@@ -24,7 +27,7 @@
 // database qx_bench_output_<rows> on the server named by QX_TEST_PG_HOST
 // (QX_TEST_PG_PORT, QX_TEST_PG_USER).
 #include "app/registration.h"
-#include "bench_book_window.h"
+#include "bench_book_list_window.h"
 #include "bench_event_loop.h"
 #include "bench_profile.h"
 #include "core/data/data_module.h"
@@ -59,8 +62,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Księga przychodów i rozchodów");
-
 long peakKilobytes()
 {
     rusage usage{};
@@ -68,10 +69,11 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// The preview's first page, then its last, then closed, each a turn of the
-// event loop of its own, as the user's clicks are; the time until it first
-// showed a page goes to `shown`.
-void preview(qx::TQXDBGrid& grid, const QElapsedTimer& t, qint64& shown)
+// The preview's first page, then, once it is whole (its "Drukuj" enabled),
+// its last, then closed, each a turn of the event loop of its own, as the
+// user's clicks are; the time until it first showed a page goes to `shown`,
+// until it was whole to `whole`.
+void preview(qx::TQXDBGrid& grid, const QString& title, const QElapsedTimer& t, qint64& shown, qint64& whole)
 {
     QTimer during;
     bool last = false;
@@ -81,6 +83,12 @@ void preview(qx::TQXDBGrid& grid, const QElapsedTimer& t, qint64& shown)
             return;
         if (shown < 0) {
             shown = t.elapsed();
+            std::fprintf(stderr, "%s at %lld ms, its first row: %s\n", qPrintable(podglad->LStrona->text()), shown,
+                         qPrintable(podglad->Tekst->toPlainText().section(u'\n', 4, 4)));
+        } else if (!podglad->BDrukuj->isEnabled()) {
+            return;
+        } else if (whole < 0) {
+            whole = t.elapsed();
         } else if (!last) {
             last = true;
             podglad->BOstatnia->click();
@@ -92,7 +100,7 @@ void preview(qx::TQXDBGrid& grid, const QElapsedTimer& t, qint64& shown)
     });
     during.start(0);
     QTimer::singleShot(0, [] { qx::Drukowanie().BPodglad->click(); });
-    qx::PrintBrowser(&grid, kTitle);
+    qx::PrintBrowser(&grid, title);
 }
 
 // The reference: the list's statement with its values, every value as text.
@@ -158,7 +166,8 @@ private:
 };
 
 // The reference of the print: the same statement, the grid's visible
-// columns in their order, each value's text; read once for the columns'
+// columns in their order, each value's text as the grid formats it
+// (BrowseModel::DisplayText, the window's hook left out); read once for the columns'
 // widths (the captions' and the values', at most 60 characters) and once
 // for each band of the columns that fit the page, each cell painted with
 // QPainter at its column into a QPdfWriter of the print's page (A4, 15 mm
@@ -186,9 +195,11 @@ qint64 barePdf(const qx::TQXADODataSet& ds, const qx::TQXDBGrid& grid, const QSt
     // Painting a million rows takes minutes: no statement time limit.
     constexpr int noTimeLimit = 0;
     qint64 rows = 0;
+    const qx::BrowseModel& model = *grid.Model();
     for (auto r = c.exec(sql, ds.Params(), noTimeLimit); !r.eof(); r.next(), ++rows)
         for (Column& col : columns)
-            col.width = std::max(col.width, int(std::min<qsizetype>(60, r.value(col.logical).toString().size())));
+            col.width = std::max(
+                col.width, int(std::min<qsizetype>(60, model.DisplayText(col.logical, r.value(col.logical)).size())));
     int width = 0;
     for (const Column& col : columns)
         width += (width > 0 ? 2 : 0) + col.width;
@@ -237,7 +248,7 @@ qint64 barePdf(const qx::TQXADODataSet& ds, const qx::TQXDBGrid& grid, const QSt
         for (auto r = c.exec(sql, ds.Params(), noTimeLimit); !r.eof(); r.next()) {
             next();
             for (size_t i = from; i < to; ++i) {
-                const QString text = r.value(columns[i].logical).toString().left(60);
+                const QString text = model.DisplayText(columns[i].logical, r.value(columns[i].logical)).left(60);
                 if (!text.isEmpty())
                     painter.drawText(QPointF(columns[i].x * advance, y - step + metrics.ascent()), text);
             }
@@ -299,10 +310,12 @@ int main(int argc, char** argv)
     {
         QElapsedTimer opening;
         opening.start();
-        qx::bench::SiatkaKsiegi book;
+        qx::bench::OknoKsiegi book;
+        const QString title = book.okno->LBig->text();
         const qint64 opened = opening.elapsed();
         const long before = peakKilobytes();
         qint64 shown = -1;
+        qint64 whole = -1;
         qint64 read = -1;
         QElapsedTimer t;
         t.start();
@@ -315,27 +328,27 @@ int main(int argc, char** argv)
                     qx::Drukowanie().CBFormat->setCurrentIndex(0);
                     qx::Drukowanie().BDoPliku->click();
                 });
-                qx::PrintBrowser(&book.grid, kTitle);
+                qx::PrintBrowser(&book.grid(), title);
             } else if (mode == QStringLiteral("preview")) {
-                preview(book.grid, t, shown);
+                preview(book.grid(), title, t, shown, whole);
             } else if (mode == QStringLiteral("export")) {
                 qx::SetExportFileOpener([](const QString&) {});
                 qx::SetExportFileProvider(
                     [&file](QWidget*, const QString&) { return qx::ExportFileChoice{file, 1}; });
-                result = qx::ExportBrowser(&book.grid, kTitle) ? 0 : 1;
+                result = qx::ExportBrowser(&book.grid(), title) ? 0 : 1;
             } else if (mode == QStringLiteral("bare")) {
-                read = bare(book.ds, file);
+                read = bare(book.ds(), file);
             } else if (mode == QStringLiteral("barepdf")) {
-                read = barePdf(book.ds, book.grid, kTitle, file);
+                read = barePdf(book.ds(), book.grid(), title, file);
             } else {
                 return 2;
             }
             std::printf("%s %s: %d rows (%d counted, %d columns, %d shown), open and count %lld ms, %lld ms, "
-                        "preview shown at %lld ms, longest return %.1f ms, peak %ld kB (%ld kB before), "
-                        "%lld bytes, %lld rows read bare, %lld messages\n",
-                        argv[1], argv[2], rows, book.grid.Model()->rowCount(),
-                        book.grid.Model()->columnCount(), book.visibleColumns(), opened,
-                        t.elapsed(), shown, watch.milliseconds(), peakKilobytes(), before,
+                        "preview shown at %lld ms, whole at %lld ms, longest return %.1f ms, peak %ld kB "
+                        "(%ld kB before), %lld bytes, %lld rows read bare, %lld messages\n",
+                        argv[1], argv[2], rows, book.grid().Model()->rowCount(),
+                        book.grid().Model()->columnCount(), book.visibleColumns(), opened,
+                        t.elapsed(), shown, whole, watch.milliseconds(), peakKilobytes(), before,
                         file.isEmpty() ? 0 : QFile(file).size(), read, qint64(messages.messages().size()));
         }
     }

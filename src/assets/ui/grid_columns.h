@@ -79,10 +79,11 @@ inline QString pokazDokumentyRozliczajace(TQXDBGrid* siatka, TQXADODataSet& d, i
     return wyksiegowanie.isValid() ? FormatujDate(wyksiegowanie, u"yyyy-MM-dd") : QString();
 }
 
-// The text in its colour; the exports' scratch picture keeps the text.
+// The text in its colour; without a painter (only the text asked, print)
+// or into a picture the text stays.
 inline void rysujKolorem(QPainter* p, const QRect& r, QString& tekst, const QColor& kolor)
 {
-    if (!p->device() || p->device()->devType() == QInternal::Image)
+    if (!p || !p->device() || p->device()->devType() == QInternal::Image)
         return;
     p->save();
     p->setPen(kolor);

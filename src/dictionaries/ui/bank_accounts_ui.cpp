@@ -348,7 +348,7 @@ TFRachunekB::TFRachunekB(int typ, QWidget* owner) : TFBrowser(owner)
         if (!m || i.column() != m->ColumnIndex(QStringLiteral("NUMER_RACHUNKU")))
             return;
         const auto id = m->IdAt(i.row());
-        if (id && IdZaznaczonego > 0 && *id == IdZaznaczonego)
+        if (p && id && IdZaznaczonego > 0 && *id == IdZaznaczonego)
             p->fillRect(r, QColor(255, 226, 140));
     };
     // The card reads the owner of the account it adds or edits.
@@ -405,7 +405,7 @@ TFrKonta::TFrKonta(QWidget* owner) : QFrame(owner)
         BDel->setEnabled(false);
     });
     DBGrid->OnDrawCell = [this](const QModelIndex& i, QPainter* p, const QRect& r, QString&) {
-        if (KomorkaOznaczona(i.row(), i.column()))
+        if (p && KomorkaOznaczona(i.row(), i.column()))
             p->fillRect(r, QColor(255, 226, 140));
     };
 }

@@ -18,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -37,6 +39,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace qx {
 
@@ -611,6 +614,68 @@ void TFDrukowanie::ObsluzWynikRaportu(const LinieSzerokie& linie)
         [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
         [&](const QString& plik) { return ZapiszLinieTekstu(linie.Linie(0), plik); },
         drukuj, wszystkie);
+}
+
+namespace {
+
+// A preview of more pages than these, made while its rows are still read,
+// shows before the rest are read.
+constexpr int kStronPrzedPodgladem = 64;
+// How often a preview shown while the lines are read is brought up to date.
+constexpr int kOdswiezCoMs = 100;
+
+} // namespace
+
+void TFDrukowanie::ObsluzWynikRaportu(const LinieCzytane& linie)
+{
+    StanPodgladu stan;
+    if (TrybWydruku != TrybPodglad) {
+        ObsluzWynikRaportu(linie.czytaj(stan, [] {}));
+        return;
+    }
+    const std::unique_ptr<ZrodloStron> strony = linie.strony(WierszyNaStronie(Opcje()));
+    std::optional<LinieSzerokie> przeczytane;
+    std::unique_ptr<TFPodgladStron> podglad;
+    QElapsedTimer odOdswiezenia;
+    const auto poPartii = [&] {
+        if (stan.zamkniety)
+            return;
+        if (podglad) {
+            if (odOdswiezenia.elapsed() >= kOdswiezCoMs) {
+                podglad->Odswiez();
+                odOdswiezenia.restart();
+            }
+            return;
+        }
+        if (strony->Gotowych() <= kStronPrzedPodgladem || strony->Pusty())
+            return;
+        const auto drukuj = [&](QPrinter& printer) { drukujLinie(printer, *przeczytane); };
+        podglad = std::make_unique<TFPodgladStron>(
+            *strony, NazwaRaportu,
+            [this, &przeczytane, drukuj] {
+                if (przeczytane)
+                    naDrukarke(drukuj);
+            },
+            parentWidget());
+        podglad->setWindowModality(Qt::ApplicationModal);
+        podglad->UstawCzytanie(true);
+        connect(podglad.get(), &QDialog::finished, podglad.get(), [&stan] { stan.zamkniety = true; });
+        stan.pokazany = true;
+        podglad->show();
+        odOdswiezenia.start();
+    };
+    przeczytane = linie.czytaj(stan, poPartii);
+    if (!podglad) {
+        ObsluzWynikRaportu(*przeczytane);
+        return;
+    }
+    if (stan.zamkniety)
+        return;
+    podglad->UstawCzytanie(false);
+    QEventLoop petla;
+    connect(podglad.get(), &QDialog::finished, &petla, &QEventLoop::quit);
+    if (podglad->isVisible())
+        petla.exec();
 }
 
 bool TFDrukowanie::nastepnaStrona() const

@@ -75,7 +75,14 @@ public:
         if (!plik_.flush())
             throw std::runtime_error("Nie można zapisać pliku wydruku");
     }
+    // The rows so far into the file, for a page shown while the rest are read.
+    void zapiszDotad()
+    {
+        if (wZapisie_ < wierszy_)
+            zamknij();
+    }
     qint64 wierszy() const { return wierszy_; }
+    qint64 wZapisie() const { return wZapisie_; }
     int kolumn() const { return kolumn_; }
     QString nazwa() const { return plik_.fileName(); }
     qint64 znacznik(qint64 wiersz) const { return znaczniki_[size_t(wiersz / kWierszyNaZnacznik)]; }
@@ -87,6 +94,7 @@ private:
         if (plik_.write(bufor_) != bufor_.size())
             throw std::runtime_error("Nie można zapisać pliku wydruku");
         zapisane_ += bufor_.size();
+        wZapisie_ = wierszy_;
         bufor_.resize(0);   // the room kept for the next rows
     }
     int kolumn_;
@@ -94,6 +102,7 @@ private:
     QByteArray bufor_;
     qint64 zapisane_ = 0;
     qint64 wierszy_ = 0;
+    qint64 wZapisie_ = 0;   // the rows written out of the buffer
     std::vector<qint64> znaczniki_;
 };
 
@@ -151,11 +160,14 @@ private:
 };
 
 // The report's read rows: the visible columns in their order, as wide as
-// their widest value, and every row's cells.
+// their widest value, and every row's cells; while they are read, the
+// widths of the rows so far and the rows the list's count expects.
 struct Siatka {
     QString title;
     std::vector<Kolumna> columns;
     std::unique_ptr<KomorkiWierszy> komorki;
+    bool przeczytana = false;
+    qint64 oczekiwanych = 0;
 };
 
 // A read of the rows: `przerwij` asked between their batches, `poOdczycie`
@@ -169,11 +181,14 @@ struct Odczyt {
     std::function<void(qint64 przeczytane, qint64 wszystkich)> postep;
 };
 
-void przeczytaj(TQXDBGrid& grid, Siatka& s, const Odczyt& odczyt)
+// The columns and the cells' file, before any row is read.
+void przygotuj(TQXDBGrid& grid, Siatka& s)
 {
     BrowseModel* model = grid.Model();
-    if (!model || !model->IsOpen())
+    if (!model || !model->IsOpen()) {
+        s.przeczytana = true;
         return;
+    }
     const QHeaderView* header = grid.horizontalHeader();
     const QStringList names = model->ColumnNames();
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -187,7 +202,20 @@ void przeczytaj(TQXDBGrid& grid, Siatka& s, const Odczyt& odczyt)
                              int(std::min<qsizetype>(caption.size(), kNajszerszaKolumna))});
     }
     s.komorki = std::make_unique<KomorkiWierszy>(int(s.columns.size()));
-    const qint64 wszystkich = model->RowsCounted() ? model->rowCount() : 0;
+    s.oczekiwanych = model->RowsCounted() ? model->rowCount() : 0;
+}
+
+void przeczytaj(TQXDBGrid& grid, Siatka& s, const Odczyt& odczyt)
+{
+    if (s.przeczytana)
+        return;
+    BrowseModel* model = grid.Model();
+    if (!model || !model->IsOpen()) {
+        s.komorki->zamknij();
+        s.przeczytana = true;
+        return;
+    }
+    const qint64 wszystkich = s.oczekiwanych;
     std::vector<QString> komorki(s.columns.size());
     qint64 przeczytane = 0;
     const bool whole = model->ForEachRow(
@@ -205,6 +233,7 @@ void przeczytaj(TQXDBGrid& grid, Siatka& s, const Odczyt& odczyt)
         odczyt.przerwij);
     if (whole) {
         s.komorki->zamknij();
+        s.przeczytana = true;
         if (odczyt.postep)
             odczyt.postep(przeczytane, przeczytane);
     }
@@ -294,16 +323,22 @@ void wypiszPas(const Siatka& s, size_t from, size_t to, const std::function<void
 // The lines as they are (one band of every column) in pages of `naStronie`
 // lines: the title, a blank line, the captions, the rule and a line for each
 // row; a page's rows are read from the cells when the page is asked for.
+// While the rows are read, the pages are counted from the rows expected
+// (at least those read) and only the full pages of the rows read are made.
 class StronySiatki : public ZrodloStron {
 public:
-    StronySiatki(std::shared_ptr<const Siatka> s, int naStronie) : s_(std::move(s)), naStronie_(std::max(1, naStronie))
-    {
-    }
+    StronySiatki(std::shared_ptr<Siatka> s, int naStronie) : s_(std::move(s)), naStronie_(std::max(1, naStronie)) {}
     int Liczba() const override { return int((linii() + naStronie_ - 1) / naStronie_); }
+    int Gotowych() const override
+    {
+        if (s_->przeczytana)
+            return Liczba();
+        return int(std::min<qint64>(Liczba(), (kNaglowek + s_->komorki->wierszy()) / naStronie_));
+    }
     QStringList Strona(int i) const override
     {
         QStringList out;
-        if (i < 0 || i >= Liczba())
+        if (i < 0 || i >= Gotowych())
             return out;
         const qint64 od = qint64(i) * naStronie_;
         const qint64 doLinii = std::min(linii(), od + naStronie_);
@@ -313,6 +348,8 @@ public:
             out << (j == 0 ? s_->title : j == 1 ? QString() : j == 2 ? captions(*s_, 0, n) : rule(*s_, 0, n));
         if (j >= doLinii)
             return out;
+        if (doLinii - kNaglowek > s_->komorki->wZapisie())
+            s_->komorki->zapiszDotad();
         CzytnikKomorek czytnik(*s_->komorki, j - kNaglowek);
         std::vector<QString> komorki;
         for (; j < doLinii && czytnik.nastepny(komorki); ++j)
@@ -332,8 +369,14 @@ public:
 
 private:
     static constexpr qint64 kNaglowek = 4;
-    qint64 linii() const { return s_->columns.empty() ? 2 : kNaglowek + s_->komorki->wierszy(); }
-    std::shared_ptr<const Siatka> s_;
+    qint64 linii() const
+    {
+        if (s_->columns.empty())
+            return 2;
+        const qint64 wierszy = s_->komorki->wierszy();
+        return kNaglowek + (s_->przeczytana ? wierszy : std::max(wierszy, s_->oczekiwanych));
+    }
+    std::shared_ptr<Siatka> s_;
     int naStronie_;
 };
 
@@ -341,17 +384,32 @@ private:
 
 WydrukPrzerwany::WydrukPrzerwany() : std::runtime_error("Wydruk przerwany") {}
 
-LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij,
-                          std::function<void()> poOdczycie,
-                          std::function<void(qint64 przeczytane, qint64 wszystkich)> postep)
+struct CzytanieSiatki::Stan {
+    Siatka siatka;
+};
+
+CzytanieSiatki::CzytanieSiatki(TQXDBGrid& grid, const QString& title) : grid_(grid), stan_(std::make_shared<Stan>())
+{
+    stan_->siatka.title = title;
+    przygotuj(grid, stan_->siatka);
+}
+
+CzytanieSiatki::~CzytanieSiatki() = default;
+
+std::unique_ptr<ZrodloStron> CzytanieSiatki::Strony(int wierszyNaStronie) const
+{
+    return std::make_unique<StronySiatki>(std::shared_ptr<Siatka>(stan_, &stan_->siatka), wierszyNaStronie);
+}
+
+LinieSzerokie CzytanieSiatki::Czytaj(std::function<bool()> przerwij, std::function<void()> poOdczycie,
+                                     std::function<void(qint64 przeczytane, qint64 wszystkich)> postep)
 {
     const Odczyt odczyt{std::move(przerwij), std::move(poOdczycie), std::move(postep)};
-    auto siatka = std::make_shared<Siatka>();
-    siatka->title = title;
-    przeczytaj(grid, *siatka, odczyt);
+    const std::shared_ptr<Siatka> siatka(stan_, &stan_->siatka);
+    przeczytaj(grid_, *siatka, odczyt);
     std::shared_ptr<const Siatka> s = siatka;
     LinieSzerokie out;
-    out.szerokosc = std::max(int(title.size()), szerokosc(s->columns, 0, s->columns.size()));
+    out.szerokosc = std::max(int(s->title.size()), szerokosc(s->columns, 0, s->columns.size()));
     out.wypisz = [s, odczyt](int znakow, const std::function<void(const QString&)>& line) {
         line(s->title);
         line({});
@@ -373,8 +431,15 @@ LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<b
             from = to;
         }
     };
-    out.strony = [s](int naStronie) { return std::make_unique<StronySiatki>(s, naStronie); };
+    out.strony = [siatka](int naStronie) { return std::make_unique<StronySiatki>(siatka, naStronie); };
     return out;
+}
+
+LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij,
+                          std::function<void()> poOdczycie,
+                          std::function<void(qint64 przeczytane, qint64 wszystkich)> postep)
+{
+    return CzytanieSiatki(grid, title).Czytaj(std::move(przerwij), std::move(poOdczycie), std::move(postep));
 }
 
 void WypiszSiatke(TQXDBGrid& grid, const QString& title, const std::function<void(const QString&)>& line)

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,10 +35,15 @@ TFPodgladStron::TFPodgladStron(const ZrodloStron& strony, const QString& tytul, 
     BOstatnia->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     BDrukuj->setShortcut(Qt::Key_F3);
     BDrukuj->setVisible(bool(drukuj));
+    PWczytane = new QProgressBar(this);
+    PWczytane->setTextVisible(false);
+    PWczytane->setMaximumWidth(120);
+    PWczytane->hide();
     auto* przyciski = new QHBoxLayout;
     for (QPushButton* b : {BPierwsza, BPoprzednia, BNastepna, BOstatnia})
         przyciski->addWidget(b);
     przyciski->addWidget(LStrona, 1, Qt::AlignCenter);
+    przyciski->addWidget(PWczytane);
     przyciski->addWidget(BDrukuj);
     przyciski->addWidget(BZamknij);
     auto* uklad = new QVBoxLayout(this);
@@ -56,17 +62,44 @@ TFPodgladStron::TFPodgladStron(const ZrodloStron& strony, const QString& tytul, 
 
 void TFPodgladStron::PokazStrone(int i)
 {
+    pokaz(i, false);
+}
+
+void TFPodgladStron::Odswiez()
+{
+    pokaz(biezaca_, true);
+}
+
+void TFPodgladStron::UstawCzytanie(bool trwa)
+{
+    czytanie_ = trwa;
+    BDrukuj->setEnabled(!trwa);
+    PWczytane->setVisible(trwa);
+    Odswiez();
+}
+
+void TFPodgladStron::pokaz(int i, bool zawsze)
+{
     const int ostatnia = strony_.Liczba() - 1;
     i = std::clamp(i, 0, std::max(0, ostatnia));
-    if (i != biezaca_) {
+    if (i != biezaca_ || zawsze) {
         biezaca_ = i;
-        Tekst->setPlainText(strony_.Strona(i).join(u'\n'));
+        const QString tekst = i < strony_.Gotowych()
+                                  ? strony_.Strona(i).join(u'\n')
+                                  : QStringLiteral("Trwa przygotowanie wydruku. Proszę czekać ...");
+        // The same text again keeps where the page is scrolled to.
+        if (tekst != Tekst->toPlainText())
+            Tekst->setPlainText(tekst);
     }
     LStrona->setText(QStringLiteral("Strona %1 z %2").arg(i + 1).arg(std::max(1, ostatnia + 1)));
     BPierwsza->setEnabled(i > 0);
     BPoprzednia->setEnabled(i > 0);
     BNastepna->setEnabled(i < ostatnia);
     BOstatnia->setEnabled(i < ostatnia);
+    if (czytanie_) {
+        PWczytane->setRange(0, std::max(1, ostatnia + 1));
+        PWczytane->setValue(std::min(strony_.Gotowych(), ostatnia + 1));
+    }
 }
 
 } // namespace qx

@@ -171,10 +171,12 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
     postep.setMinimumDuration(0);
     postep.setAutoReset(false);
     postep.hide();
-    const auto przerwij = [&postep] {
+    // A preview shown while the rows are read tells how far they are itself.
+    bool wPodgladzie = false;
+    const auto przerwij = [&postep, &wPodgladzie] {
         if (postep.wasCanceled())
             return true;
-        if (!postep.isVisible())
+        if (!wPodgladzie && !postep.isVisible())
             postep.show();
         return false;
     };
@@ -187,7 +189,34 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
         postep.setValue(int(std::min<qint64>(przeczytane, maks)));
     };
     try {
-        dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title, przerwij, [&postep] { postep.hide(); }, doTej));
+        if (dialog.TrybWydruku != TFDrukowanie::TrybPodglad) {
+            dialog.ObsluzWynikRaportu(LinieSiatki(*grid, title, przerwij, [&postep] { postep.hide(); }, doTej));
+            return;
+        }
+        // The preview of a long list shows its first pages while the rest
+        // are read.
+        CzytanieSiatki czytanie(*grid, title);
+        bool czyta = true;   // after the read: the lines printed from the preview
+        LinieCzytane linie;
+        linie.strony = [&czytanie](int naStronie) { return czytanie.Strony(naStronie); };
+        linie.czytaj = [&](const StanPodgladu& stan, const std::function<void()>& poPartii) {
+            LinieSzerokie wynik = czytanie.Czytaj(
+                [&] {
+                    if (!czyta)
+                        return przerwij();
+                    poPartii();
+                    if (stan.pokazany && !wPodgladzie) {
+                        wPodgladzie = true;
+                        postep.hide();
+                    }
+                    return stan.zamkniety || przerwij();
+                },
+                [&postep] { postep.hide(); }, doTej);
+            czyta = false;
+            wPodgladzie = false;
+            return wynik;
+        };
+        dialog.ObsluzWynikRaportu(linie);
     } catch (const WydrukPrzerwany&) {
         // Stopped by the user: nothing written stays, nothing is reported.
     }

@@ -2,7 +2,6 @@
 #include "framework/grid/db_grid.h"
 #include "core/settings/ini_options.h"
 #include <QHeaderView>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -111,10 +110,8 @@ QString TQXDBGrid::ShownText(int column, const QVariantList& values) const
         shownRow_ = std::make_unique<ShownRow>(*model_);
     auto& row = static_cast<ShownRow&>(*shownRow_);
     row.SetValues(&values);
-    // What the hook draws goes into a picture nobody sees.
-    QImage scratch(32, 32, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    OnDrawCell(row.index(0, column), &painter, scratch.rect(), text);
+    // Only the text is asked: no painter, nothing drawn.
+    OnDrawCell(row.index(0, column), nullptr, QRect(), text);
     row.SetValues(nullptr);
     return text;
 }

@@ -18,7 +18,10 @@ class ZrodloStron {
 public:
     virtual ~ZrodloStron() = default;
     virtual int Liczba() const = 0;
-    // The lines of page i (0 the first); none outside.
+    // The pages made so far, the first ones: fewer than Liczba while the
+    // report is still being read.
+    virtual int Gotowych() const { return Liczba(); }
+    // The lines of page i (0 the first); none outside or not made yet.
     virtual QStringList Strona(int i) const = 0;
     // Every line blank: nothing to show.
     virtual bool Pusty() const = 0;

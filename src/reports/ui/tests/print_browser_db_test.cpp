@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QThreadPool>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -91,6 +92,15 @@ protected:
                                                     QStringLiteral("Łódź"), id}));
         t.commit();
         grid->RefreshIt();
+    }
+    // The grid's rows once its count has landed.
+    qint64 counted()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!grid->Model()->RowsCounted() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return grid->Model()->rowCount();
     }
     QTemporaryDir folder;
     std::unique_ptr<TDataM> dm;
@@ -291,6 +301,116 @@ TEST_P(PrintBrowserTest, EveryPreviewPageIsThatPageOfTheWholeText)
     PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
     EXPECT_EQ(pokazanych, stron + 6);
     EXPECT_TRUE(roznice.isEmpty()) << roznice.join(u'\n').toStdString();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(plikiWydruku(), 0);
+}
+
+// The preview of a long list shows its first page while the rest of the
+// rows are still being read, the columns as wide as the rows so far; a page
+// not read yet says so, "Drukuj" waits for the whole read, and once it is
+// over every page is that page of the whole text, widened by the wide row
+// read last.
+TEST_P(PrintBrowserTest, ALongListsPreviewShowsItsFirstPageWhileTheRestIsRead)
+{
+    positions(10, 10000);
+    edit().exec(QStringLiteral("insert into druk_rows (id, nazwa, miasto, kwota) values (?, ?, ?, ?)"),
+                qx::db::Params(QVariantList{20000, QStringLiteral("Zzz kontrahent o bardzo długiej nazwie"),
+                                            QStringLiteral("Łódź"), 1}));
+    grid->RefreshIt();
+    qint64 komorek = 0;
+    grid->OnDrawCell = [&](const QModelIndex&, QPainter*, const QRect&, QString&) { ++komorek; };
+    constexpr int kolumn = 3;
+    const qint64 wierszy = counted();
+    ASSERT_EQ(wierszy, 10004);
+
+    struct {
+        qint64 przeczytanych = -1;
+        QString strona, etykieta, ostatnia;
+        bool drukuj = true, postep = true;
+    } wtedy;
+    QString pierwszaPotem, ostatniaPotem, etykietaPotem;
+    bool drukujPotem = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        auto* podglad = qobject_cast<TFPodgladStron*>(QApplication::activeModalWidget());
+        if (!podglad)
+            return;
+        if (wtedy.przeczytanych < 0) {
+            wtedy.przeczytanych = komorek / kolumn;
+            wtedy.strona = podglad->Tekst->toPlainText();
+            wtedy.etykieta = podglad->LStrona->text();
+            wtedy.drukuj = podglad->BDrukuj->isEnabled();
+            auto* progress = grid->findChild<QProgressDialog*>();
+            wtedy.postep = progress && progress->isVisible();
+            podglad->BOstatnia->click();
+            wtedy.ostatnia = podglad->Tekst->toPlainText();
+            return;
+        }
+        if (!podglad->BDrukuj->isEnabled())
+            return;
+        during.stop();
+        drukujPotem = true;
+        ostatniaPotem = podglad->Tekst->toPlainText();
+        etykietaPotem = podglad->LStrona->text();
+        podglad->BPierwsza->click();
+        pierwszaPotem = podglad->Tekst->toPlainText();
+        podglad->BZamknij->click();
+    });
+    during.start(0);
+    QTimer::singleShot(0, [] { Drukowanie().BPodglad->click(); });
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    during.stop();
+    const qint64 przeczytanych = komorek / kolumn;
+
+    QStringList tekst = TekstSiatki(*grid, QStringLiteral("Kontrahenci")).split(u'\n');
+    tekst.removeLast();
+    const int naStronie = WierszyNaStronie(Drukowanie().Opcje());
+    const int stron = int((tekst.size() + naStronie - 1) / naStronie);
+    const QString pierwsza = tekst.mid(0, naStronie).join(u'\n');
+    const QString ostatnia = tekst.mid(qsizetype(stron - 1) * naStronie).join(u'\n');
+
+    EXPECT_EQ(przeczytanych, wierszy);   // read once, whole
+    ASSERT_GE(wtedy.przeczytanych, naStronie);
+    EXPECT_LT(wtedy.przeczytanych, wierszy);
+    EXPECT_TRUE(wtedy.strona.startsWith(QStringLiteral("Kontrahenci\n\nMiejscowość  Nazwa")))
+        << wtedy.strona.toStdString();
+    EXPECT_NE(wtedy.strona, pierwsza);   // narrower: the wide row not read yet
+    EXPECT_EQ(wtedy.etykieta, QStringLiteral("Strona 1 z %1").arg(stron));
+    EXPECT_FALSE(wtedy.drukuj);
+    EXPECT_FALSE(wtedy.postep);
+    EXPECT_EQ(wtedy.ostatnia, QStringLiteral("Trwa przygotowanie wydruku. Proszę czekać ..."));
+    EXPECT_TRUE(drukujPotem);
+    EXPECT_EQ(etykietaPotem, QStringLiteral("Strona %1 z %1").arg(stron));
+    EXPECT_EQ(ostatniaPotem, ostatnia);
+    EXPECT_EQ(pierwszaPotem, pierwsza);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Closing the preview shown while the rows are read stops the read: the
+// rest is not read, nothing is reported and no cells' file stays.
+TEST_P(PrintBrowserTest, ClosingAPreviewShownWhileTheRowsAreReadStopsTheRead)
+{
+    positions(10, 10000);
+    qint64 komorek = 0;
+    grid->OnDrawCell = [&](const QModelIndex&, QPainter*, const QRect&, QString&) { ++komorek; };
+    const qint64 wierszy = counted();
+    ASSERT_EQ(wierszy, 10003);
+    bool zamkniety = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        auto* podglad = qobject_cast<TFPodgladStron*>(QApplication::activeModalWidget());
+        if (!podglad || zamkniety)
+            return;
+        zamkniety = true;
+        podglad->BZamknij->click();
+    });
+    during.start(0);
+    QTimer::singleShot(0, [] { Drukowanie().BPodglad->click(); });
+    PrintBrowser(grid.get(), QStringLiteral("Kontrahenci"));
+    during.stop();
+    EXPECT_TRUE(zamkniety);
+    EXPECT_LT(komorek / 3, wierszy);
+    EXPECT_TRUE(messages.messages().isEmpty());
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(plikiWydruku(), 0);
 }

@@ -236,6 +236,8 @@ TFZestawienieSprzedazy::TFZestawienieSprzedazy(QWidget* owner) : TFFormatkaEdit(
                 return;
             const auto [znak, kolor] = ZnakFakturyWSiatce(tekst.trimmed());
             tekst.clear();
+            if (!painter)
+                return;
             painter->save();
             painter->setPen(kolor);
             painter->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter, znak);

@@ -503,6 +503,49 @@ TEST_P(DbGridTest, ExportRowFollowsTheVisibleColumnsAndTheCsvSeparators)
     EXPECT_TRUE(g->ExportRow(&row, 0, 0).endsWith(QStringLiteral(";1234.57")));
 }
 
+// A cell's text for print comes from the window's hook without a painter:
+// the hook decides the text from the row's values and nothing is drawn;
+// the painted grid still hands the hook its painter.
+TEST_P(DbGridTest, ShownTextAsksTheHookForTheTextWithoutAPainter)
+{
+    TQXADODataSet ds;
+    list(ds, "g.id");
+    auto g = grid(ds);
+    g->Init();
+    const int amount = g->Model()->ColumnIndex(QStringLiteral("amount"));
+    int textCalls = 0;
+    int paintedCalls = 0;
+    g->OnDrawCell = [&](const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text) {
+        ++(painter ? paintedCalls : textCalls);
+        if (!painter)
+            EXPECT_TRUE(rect.isNull());
+        if (index.column() == amount && !index.data(BrowseModel::ValueRole).isNull())
+            text = index.data(BrowseModel::ValueRole).toLongLong() % 2 ? QStringLiteral("nieparzysta")
+                                                                        : QStringLiteral("parzysta");
+    };
+    const struct {
+        qint64 amount;
+        const char* shown;
+    } cases[] = {{7, "nieparzysta"}, {8, "parzysta"}, {0, "parzysta"}};
+    for (const auto& c : cases) {
+        QVariantList values = g->Model()->RowValues(0);
+        values[amount] = c.amount;
+        EXPECT_EQ(g->ShownText(amount, values), QString::fromUtf8(c.shown)) << c.amount;
+    }
+    QVariantList empty = g->Model()->RowValues(0);
+    empty[amount] = QVariant(QMetaType(QMetaType::LongLong));
+    EXPECT_EQ(g->ShownText(amount, empty), QString());
+    const int name = g->Model()->ColumnIndex(QStringLiteral("name"));
+    EXPECT_EQ(g->ShownText(name, g->Model()->RowValues(0)), g->Model()->RowValues(0).value(name).toString());
+    EXPECT_EQ(textCalls, 5);
+    EXPECT_EQ(paintedCalls, 0);
+
+    g->show();
+    g->grab();
+    EXPECT_GT(paintedCalls, 0);
+    EXPECT_EQ(textCalls, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DbGridTest, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
 
 } // namespace

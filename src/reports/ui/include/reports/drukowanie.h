@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,26 @@ class QWidget;
 // "Wyślij e-mail" (the same modes, e-mail flag set) close it with OK. The
 // options are kept per report in Konfiguracje.ini (print_settings.h).
 namespace qx {
+
+class ZrodloStron;
+
+// What a read behind its preview is told between its batches: the preview
+// shows (a progress window of the read's own stays hidden), or was closed
+// (the read stops).
+struct StanPodgladu {
+    bool pokazany = false;
+    bool zamkniety = false;
+};
+
+// A report's lines still to be read (a long list): `strony` gives the
+// preview's pages of that many lines as far as they are read
+// (ZrodloStron::Gotowych), `czytaj` reads the lines, calling `poPartii`
+// between its batches and stopping by throwing once `stan.zamkniety`, and
+// gives them.
+struct LinieCzytane {
+    std::function<std::unique_ptr<ZrodloStron>(int wierszyNaStronie)> strony;
+    std::function<LinieSzerokie(const StanPodgladu& stan, const std::function<void()>& poPartii)> czytaj;
+};
 
 class TFDrukowanie : public QDialog {
     Q_OBJECT
@@ -67,6 +88,12 @@ public:
     // mail and the printer take the lines page by page as they come, and the
     // preview shows a page at a time from the pages kept on disk.
     void ObsluzWynikRaportu(const LinieSzerokie& linie);
+    // The same for lines read here. The preview of a report longer than a
+    // few dozen pages shows as soon as those are made, the rest following
+    // behind it, its "Drukuj" once all are read, and closing it stops the
+    // read; a shorter one is read first and shown whole. The other ways
+    // read the lines first.
+    void ObsluzWynikRaportu(const LinieCzytane& linie);
 
     // The save box of "Do pliku": the file for the format (true PDF), empty
     // when cancelled. Unset: the file dialog.

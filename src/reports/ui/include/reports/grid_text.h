@@ -3,6 +3,7 @@
 #include "reports/report_output.h"
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 // The grid report: the rows of a list window's grid as fixed-pitch text.
@@ -42,5 +43,27 @@ struct WydrukPrzerwany : std::runtime_error {
 LinieSzerokie LinieSiatki(TQXDBGrid& grid, const QString& title, std::function<bool()> przerwij = {},
                           std::function<void()> poOdczycie = {},
                           std::function<void(qint64 przeczytane, qint64 wszystkich)> postep = {});
+
+// The same read for a preview that shows its first pages while the rest
+// are read: `Strony` gives the pages as far as the rows are read
+// (ZrodloStron::Gotowych; the columns as wide as the rows read so far, so
+// a page shown again may widen, final once the read is over); `Czytaj`
+// reads the rows as LinieSiatki does, once, and gives its lines.
+class CzytanieSiatki {
+public:
+    // The columns are taken here; no row is read yet.
+    CzytanieSiatki(TQXDBGrid& grid, const QString& title);
+    ~CzytanieSiatki();
+    CzytanieSiatki(const CzytanieSiatki&) = delete;
+    CzytanieSiatki& operator=(const CzytanieSiatki&) = delete;
+    std::unique_ptr<ZrodloStron> Strony(int wierszyNaStronie) const;
+    LinieSzerokie Czytaj(std::function<bool()> przerwij = {}, std::function<void()> poOdczycie = {},
+                         std::function<void(qint64 przeczytane, qint64 wszystkich)> postep = {});
+
+private:
+    struct Stan;
+    TQXDBGrid& grid_;
+    std::shared_ptr<Stan> stan_;
+};
 
 } // namespace qx

@@ -24,7 +24,8 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
 
 // The list window's "Drukuj widok": the rows of the grid (its visible
 // columns, in their order, under the title) as the flexible text report,
-// previewed, saved, mailed or printed as chosen in the print dialog.
+// previewed, saved, mailed or printed as chosen in the print dialog; a
+// long list's preview shows its first pages while the rest are read.
 void PrintBrowser(TQXDBGrid* grid, const QString& title);
 
 // Shows the chart of a report; unknown reports are reported as above.

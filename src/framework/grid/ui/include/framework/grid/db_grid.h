@@ -126,12 +126,14 @@ public:
 
     // Called for every cell as it is drawn, after its background and before
     // its text: may draw into the rectangle and change the text (a list
-    // window calls DrawCellIcon from it).
+    // window calls DrawCellIcon from it). Called with no painter (null) when
+    // only the cell's text is asked (ShownText): it then decides the text
+    // and draws nothing.
     std::function<void(const QModelIndex& index, QPainter* painter, const QRect& rect, QString& text)> OnDrawCell;
     // The text a cell of a list row shows, as the grid paints it: the
     // model's text as OnDrawCell leaves it (the hook sees the cell as a cell
-    // of a one-row model of these values, drawing into a scratch picture).
-    // For rows read past the view: print. `values` by column.
+    // of a one-row model of these values, without a painter). For rows read
+    // past the view: print. `values` by column.
     QString ShownText(int column, const QVariantList& values) const;
 
     // Windows colour (0x00BBGGRR) as a QColor.
