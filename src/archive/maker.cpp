@@ -122,10 +122,7 @@ void praca(const Zadanie& z, Wynik& w)
                 SprawdzZrzutPostgres(z.pgDump, dane, bledySprawdzenia);
         });
         try {
-            if (z.kompresja > 0)
-                ZapiszZipApe(z.plikTymczasowy, n, dane, z.nazwa + QStringLiteral(".ape"), z.kompresja, z.haslo, w.bledy);
-            else
-                ZapiszApe(z.plikTymczasowy, n, dane, w.bledy);
+            ZapiszArchiwum(z.plikTymczasowy, n, dane, z.nazwa, z.kompresja, z.haslo, w.bledy);
         } catch (...) {
             sprawdzenie.wait();
             throw;
