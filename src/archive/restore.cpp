@@ -8,6 +8,7 @@
 #include "process.h"
 #include "platform/db/database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ void odtworzPostgres(const QString& sciezka, const QString& haslo, const qx::db:
 
     // Restored under a name of its own and renamed when whole: a restore
     // that fails or is killed never leaves a half database under the name.
-    const QString robocza = QStringLiteral("qx_odtwarzanie_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    const QString robocza = RoboczaNazwaOdtwarzanejBazy(cel.database) + QUuid::createUuid().toString(QUuid::Id128).left(8);
     c.exec(QStringLiteral("CREATE DATABASE ") + nazwaSql(c, robocza) + QStringLiteral(" TEMPLATE template0 ENCODING 'UTF8'"));
     try {
         qx::db::ConnectionProfile doOdtworzenia = cel;
@@ -177,6 +178,13 @@ void odtworzPostgres(const QString& sciezka, const QString& haslo, const qx::db:
 }
 
 } // namespace
+
+QString RoboczaNazwaOdtwarzanejBazy(const QString& baza)
+{
+    return QStringLiteral("qx_odtwarzanie_")
+         + QString::fromLatin1(QCryptographicHash::hash(baza.toUtf8(), QCryptographicHash::Sha1).toHex().left(16))
+         + u'_';
+}
 
 void OdtworzArchiwum(const QString& sciezka, const QString& haslo, const qx::db::ConnectionProfile& cel,
                      const QString& hasloSerwera, TBledyArchiwizatora* bledy, TFolderTymczasowyPrzebiegu* przebieg)

@@ -74,6 +74,9 @@ QString ProgramPgDump();
 void OdtworzArchiwum(const QString& sciezka, const QString& haslo, const qx::db::ConnectionProfile& cel,
                      const QString& hasloSerwera = {}, TBledyArchiwizatora* bledy = nullptr,
                      TFolderTymczasowyPrzebiegu* przebieg = nullptr);
+// The start of the name a PostgreSQL database is restored under before it
+// is renamed to the target's.
+QString RoboczaNazwaOdtwarzanejBazy(const QString& baza);
 
 } // namespace archive
 } // namespace qx
