@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/container.h"
 #include "deflate_source.h"
+#include "sha256.h"
 
 #include "core/errors/windows_errors.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -165,10 +165,16 @@ QByteArray Sha256Pliku(const QString& sciezka, TBledyArchiwizatora& bledy)
     QFile f(sciezka);
     if (!f.open(QIODevice::ReadOnly))
         bladPliku(QStringLiteral("Błąd otwarcia pliku"), sciezka, bledy);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f))
-        bladPliku(QStringLiteral("Błąd odczytu pliku"), sciezka, bledy);
-    return h.result().toHex();
+    TSkrotSha256 h;
+    QByteArray bufor(kBlok, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(bufor.data(), kBlok);
+        if (n < 0)
+            bladPliku(QStringLiteral("Błąd odczytu pliku"), sciezka, bledy);
+        if (n == 0)
+            return h.wynikHex();
+        h.dodaj(QByteArrayView(bufor.constData(), n));
+    }
 }
 
 namespace {
@@ -397,7 +403,7 @@ TNaglowekArchiwum czytaj(const QString& sciezka, const QString& haslo, const QSt
     QFile wyj(daneDo);
     if (!daneDo.isEmpty() && !wyj.open(QIODevice::WriteOnly | QIODevice::Truncate))
         bladPliku(QStringLiteral("Błąd zapisu pliku"), daneDo, bledy);
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    TSkrotSha256 h;
     QByteArray bufor(kBlok, Qt::Uninitialized);
     for (;;) {
         const qint64 ile = czytnik->czytaj(bufor.data(), kBlok);
@@ -405,11 +411,11 @@ TNaglowekArchiwum czytaj(const QString& sciezka, const QString& haslo, const QSt
             blad(nieczytelne);
         if (ile == 0)
             break;
-        h.addData(QByteArrayView(bufor.constData(), ile));
+        h.dodaj(QByteArrayView(bufor.constData(), ile));
         if (wyj.isOpen() && wyj.write(bufor.constData(), ile) != ile)
             bladPliku(QStringLiteral("Błąd zapisu pliku"), daneDo, bledy);
     }
-    if (h.result().toHex() != n.Sha256)
+    if (h.wynikHex() != n.Sha256)
         blad(nieczytelne);
     if (wyj.isOpen() && (!wyj.flush() || ::fsync(wyj.handle()) != 0))
         bladPliku(QStringLiteral("Błąd zapisu pliku"), daneDo, bledy);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deflate_source.h"
+#include "sha256.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QThread>
 #include <algorithm>
@@ -118,7 +118,7 @@ private:
         crc_ = crc32(0L, Z_NULL, 0);
         skompresowanych_ = 0;
         koniec_ = false;
-        skrot_.reset();
+        skrot_.wynikHex();
         zaplanuj();
         return 0;
     }
@@ -141,7 +141,7 @@ private:
                         throw std::runtime_error("read");
                     razem += n;
                 }
-                skrot_.addData(QByteArrayView(wejscie.constData() + start, ile));
+                skrot_.dodaj(QByteArrayView(wejscie.constData() + start, ile));
             }
             wczytane_ += wejscie.size();
             koniec_ = wczytane_ >= calosc_;
@@ -152,7 +152,7 @@ private:
                 slownik_ = wejscie.right(kSlownik);
             }
             if (koniec_ && poOdczytaniu_)
-                poOdczytaniu_(skrot_.result().toHex());
+                poOdczytaniu_(skrot_.wynikHex());
         }
     }
 
@@ -202,7 +202,7 @@ private:
     const int poziom_;
     const int watki_;
     const PoOdczytaniuPliku poOdczytaniu_;
-    QCryptographicHash skrot_{QCryptographicHash::Sha256};
+    TSkrotSha256 skrot_;
     QFile plik_;
     qint64 calosc_ = 0;
     qint64 wczytane_ = 0;

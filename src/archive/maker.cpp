@@ -77,6 +77,11 @@ void zrzutSqlite(const Zadanie& z, const QString& cel, TBledyArchiwizatora& bled
         throw BladArchiwizatora(kNieSporzadzone);
 }
 
+// Every page and row of the copy, read back from the disk. The copy's
+// indexes were built afresh from its rows by VACUUM INTO, so the full
+// integrity check's comparison of each index with its table (which grows
+// as N log N per index and took several times the copy's own time) would
+// check SQLite against itself.
 void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
 {
     sqlite3* h = nullptr;
@@ -85,7 +90,7 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
     if (sqlite3_open_v2(sciezka.constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         qx::db::RegisterFunctionsOn(h);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
+        if (sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW)
             wynik = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
@@ -107,7 +112,7 @@ void praca(const Zadanie& z, Wynik& w)
         if (z.naglowek.Silnik == QLatin1String("sqlite"))
             zrzutSqlite(z, dane, w.bledy);
         else
-            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, dane, z.kompresja > 0, w.bledy);
+            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, dane, z.kompresja, w.bledy);
         TNaglowekArchiwum n = z.naglowek;
         w.koniec = QDateTime::currentDateTime().addSecs(z.przesuniecieZegara);
         w.koniec = w.koniec.addMSecs(-w.koniec.time().msec());
@@ -122,7 +127,9 @@ void praca(const Zadanie& z, Wynik& w)
                 SprawdzZrzutPostgres(z.pgDump, dane, bledySprawdzenia);
         });
         try {
-            ZapiszArchiwum(z.plikTymczasowy, n, dane, z.nazwa, z.kompresja, z.haslo, w.bledy);
+            // pg_dump's dump is compressed already: it is stored as it is.
+            ZapiszArchiwum(z.plikTymczasowy, n, dane, z.nazwa, n.Silnik == QLatin1String("sqlite") ? z.kompresja : 0,
+                           z.haslo, w.bledy);
         } catch (...) {
             sprawdzenie.wait();
             throw;

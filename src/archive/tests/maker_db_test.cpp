@@ -190,6 +190,14 @@ TEST_P(ArchiveMakerDbTest, TheZipsEntriesOpenWithTheStandardTools)
     EXPECT_EQ(kod, 0) << lista.toStdString();
     EXPECT_EQ(lista.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{wpis, QStringLiteral("NIP1234563218_kopia_KSIEGI.json")}));
+    // The SQLite file deflated; pg_dump's dump, compressed by pg_dump at the
+    // level, stored as it is.
+    const QString metody = uruchom(QStringLiteral("7z"), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p") + p.Haslo, sciezka}, kod);
+    const qsizetype wpisu = metody.indexOf(QStringLiteral("Path = ") + wpis);
+    ASSERT_GE(wpisu, 0) << metody.toStdString();
+    const qsizetype metoda = metody.indexOf(QStringLiteral("Method = "), wpisu);
+    EXPECT_EQ(metody.mid(metoda, metody.indexOf(u'\n', metoda) - metoda),
+              postgres() ? QStringLiteral("Method = AES-256 Store") : QStringLiteral("Method = AES-256 Deflate"));
     const QString dokad = folder.filePath(QStringLiteral("recznie"));
     uruchom(QStringLiteral("7z"), {QStringLiteral("x"), QStringLiteral("-p") + p.Haslo, QStringLiteral("-o") + dokad, sciezka},
             kod);
@@ -199,6 +207,7 @@ TEST_P(ArchiveMakerDbTest, TheZipsEntriesOpenWithTheStandardTools)
         const QString toc = uruchom(QStandardPaths::findExecutable(QStringLiteral("pg_restore")), {QStringLiteral("--list"), plik}, kod);
         EXPECT_EQ(kod, 0) << toc.toStdString();
         EXPECT_TRUE(toc.contains(QStringLiteral("TABLE DATA public rv_zapis"))) << toc.toStdString();
+        EXPECT_FALSE(toc.contains(QStringLiteral("Compression: 0"))) << toc.toStdString();
     } else {
         // The full integrity_check would evaluate the program's own SQL
         // functions of its expression indexes, which the bare tool lacks.
