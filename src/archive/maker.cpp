@@ -22,8 +22,10 @@
 #include <QUuid>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <future>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace qx::archive {
 
@@ -105,6 +107,18 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
     }
 }
 
+// fsync of a file or a folder.
+bool naDysku(const QString& sciezka)
+{
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const int blad = errno;
+    if (fd >= 0)
+        ::close(fd);
+    errno = blad;
+    return ok;
+}
+
 void praca(const Zadanie& z, Wynik& w)
 {
     const QString dane = z.tmp + QStringLiteral("dane-") + z.naglowek.Uuid;
@@ -145,9 +159,12 @@ void praca(const Zadanie& z, Wynik& w)
         const TNaglowekArchiwum c = CzytajArchiwum(z.plikTymczasowy, z.haslo, QString(), w.bledy);
         if (c.Uuid != n.Uuid)
             throw BladArchiwizatora(kNieSporzadzone);
-        if (std::rename(QFile::encodeName(z.plikTymczasowy).constData(),
-                        QFile::encodeName(z.plikDocelowy).constData())
-            != 0) {
+        // On the disk before its name and its history row: and the window's
+        // thread, whose commits follow, never waits for the file's pages.
+        if (!naDysku(z.plikTymczasowy) || std::rename(QFile::encodeName(z.plikTymczasowy).constData(),
+                                                      QFile::encodeName(z.plikDocelowy).constData())
+                                              != 0
+            || !naDysku(QFileInfo(z.plikDocelowy).path())) {
             w.bledy.DodajErrno(errno);
             throw BladArchiwizatora(kNieSporzadzone);
         }
