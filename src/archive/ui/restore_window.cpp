@@ -131,6 +131,13 @@ TFOdtworzenieArchiwum::TFOdtworzenieArchiwum(QWidget* owner) : QDialog(owner)
     });
 }
 
+TFOdtworzenieArchiwum::~TFOdtworzenieArchiwum()
+{
+    // The field loses its focus while the dialog's base is destroyed: its
+    // editingFinished must not reach this part, already gone.
+    edPlikArchiwum->disconnect(this);
+}
+
 void TFOdtworzenieArchiwum::UstawArchiwum(const QString& sciezka)
 {
     edPlikArchiwum->setText(QDir::toNativeSeparators(sciezka));

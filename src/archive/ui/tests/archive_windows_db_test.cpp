@@ -562,6 +562,13 @@ TEST_P(ArchiveWindowsDbTest, Screenshots)
     QTest::qWait(300);
     EXPECT_TRUE(SaveScreenshot(okno, QStringLiteral("archive-settings.png")));
     {
+        TFOdtworzenieArchiwum odtworzenie;
+        odtworzenie.UstawArchiwum(katalog + QStringLiteral("/NIP1234563218_kopia_KSIEGI.zip"));
+        odtworzenie.show();
+        QTest::qWait(300);
+        EXPECT_TRUE(SaveScreenshot(odtworzenie, QStringLiteral("archive-restore.png")));
+    }
+    {
         firms_ui::TFKonfiguracja konfiguracja(nullptr, 11);
         konfiguracja.show();
         QTest::qWait(300);

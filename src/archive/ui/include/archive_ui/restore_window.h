@@ -15,6 +15,7 @@ namespace qx::archive_ui {
 class TFOdtworzenieArchiwum : public QDialog {
 public:
     explicit TFOdtworzenieArchiwum(QWidget* owner = nullptr);
+    ~TFOdtworzenieArchiwum() override;
 
     QLineEdit* edPlikArchiwum;
     QPushButton* btWybierzArchiwum;
