@@ -10,6 +10,7 @@
 #include "archive_ui/wizard.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
+#include "framework/progress/progress.h"
 #include "ftp_stand_in.h"
 #include "firms_ui/configuration_window.h"
 #include "shell/closing/closing.h"
@@ -151,10 +152,27 @@ TEST_P(ArchiveWindowsDbTest, AnArchiveMadeInTheWindowIsListedInItsHistoryAndItsM
     EXPECT_EQ(okno.KonfiguracjaArchiwizacji->HistoriaArchiwizacji->LV->topLevelItemCount(), 2);
 }
 
+// The captions the progress display was shown with, and its hiding.
+class PokazanyPostep : public WidokPostepu {
+public:
+    PokazanyPostep() : poprzedni_(Postep().Widok()) { Postep().UstawWidok(this); }
+    ~PokazanyPostep() override { Postep().UstawWidok(poprzedni_); }
+    void Pokazany(const StanPostepu& stan) override { Tytuly << stan.Tytul; }
+    void Zmieniony(const StanPostepu&) override {}
+    void Ukryty() override { ++Ukryto; }
+    QStringList Tytuly;
+    int Ukryto = 0;
+
+private:
+    WidokPostepu* poprzedni_;
+};
+
 // The archive restored by the window's own command, from the history's row,
-// into a new database; the restored book is the archived one.
+// into a new database, under the progress window; the restored book is the
+// archived one.
 TEST_P(ArchiveWindowsDbTest, TheWindowsRestoreCommandRestoresTheArchiveIntoANewDatabase)
 {
+    PokazanyPostep postep;
     ustawieniaArchiwum();
     zapisy(30);
     const QByteArray przed = zapisyBazy(db());
@@ -184,6 +202,10 @@ TEST_P(ArchiveWindowsDbTest, TheWindowsRestoreCommandRestoresTheArchiveIntoANewD
     });
     okno.HistoriaArchiwizacji->LV->findChild<QAction*>(QStringLiteral("OdtworzTenPlik"))->trigger();
     EXPECT_EQ(rodzaj, postgres() ? QStringLiteral("Archiwum bazy PostgreSQL") : QStringLiteral("Archiwum bazy SQLite"));
+    EXPECT_EQ(postep.Tytuly, (QStringList{QStringLiteral("Archiwizacja bazy danych ..."),
+                                          QStringLiteral("Odtwarzanie archiwum bazy danych ...")}));
+    EXPECT_EQ(postep.Ukryto, 2);
+    EXPECT_FALSE(Postep().Stan().Widoczny);
     EXPECT_TRUE(zaproponowana);
     ASSERT_EQ(komunikaty.messages().size(), 2);
     const QString cel = postgres() ? nowaBaza + QStringLiteral(" na serwerze ") + testDatabase().profile().serverName()
