@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A database archive against the bare tools doing the same copy: on SQLite
-// the archiver at level 6 (snapshot, container, ZIP, the check that reads it
-// all back) beside VACUUM INTO plus "zip -6" of the copy; on PostgreSQL the
-// archiver beside "pg_dump -Fc" alone. QX_BENCH_ARCHIVE_MB sizes the
-// database (default 200).
+// A database archive of a book against the bare tools making the same
+// copy. The database is the program's own schema with a book of
+// QX_BENCH_ARCHIVE_ENTRIES entries (default 1,000,000) in two firms (the
+// summing benchmarks' book-year fixture). The archive is the windows' own
+// call: the progress window up, the work on its thread, level 6 with a
+// password, the check that reads it back; its longest return to the event
+// loop is the counter "longest_return_ms". Beside it: on SQLite VACUUM INTO
+// plus "zip -6" of the copy, on PostgreSQL "pg_dump -Fc" alone.
 #include "app/registration.h"
 #include "archive/maker.h"
-#include "bench_profile.h"
-#include "schema/schema.h"
+#include "archive_ui/run_archive.h"
+#include "bench_book_year.h"
+#include "bench_event_loop.h"
+#include "bench_ratios.h"
 #include "core/data/data_module.h"
 #include "core/messages/recording_presenter.h"
+#include "framework/progress/progress_window.h"
 #include "platform/db/procedures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -25,111 +32,99 @@ namespace {
 
 using namespace qx;
 
-struct Baza {
-    QTemporaryDir folder;
+struct Ksiega {
+    std::unique_ptr<qx::db::Database> db;
     qx::db::ConnectionProfile profil;
-    std::shared_ptr<qx::db::Database> db;
     std::unique_ptr<TDataM> dm;
 };
 
-// Rows of 200 bytes, half of them repeated text: a book compresses so.
-std::unique_ptr<Baza> baza(qx::db::Engine silnik)
+int wpisow()
 {
-    auto b = std::make_unique<Baza>();
-    qx::db::OpenOptions o;
-    b->profil = qx::bench::benchProfile(silnik, b->folder, QStringLiteral("archiwum.qxdb"), o);
-    if (silnik == qx::db::Engine::PostgreSQL) {
-        auto serwer = qx::db::Database::open(b->profil, o);
-        auto& s = serwer->connection(qx::db::LogicalConnection::Edit);
-        s.exec(QStringLiteral("DROP DATABASE IF EXISTS qx_bench_archive"));
-        s.exec(QStringLiteral("CREATE DATABASE qx_bench_archive"));
-        b->profil.database = QStringLiteral("qx_bench_archive");
-    }
-    b->db = qx::schema::openDatabase(b->profil, o);
-    auto& c = b->db->connection(qx::db::LogicalConnection::Edit);
-    const qint64 wierszy = qEnvironmentVariableIntValue("QX_BENCH_ARCHIVE_MB") > 0
-                             ? qEnvironmentVariableIntValue("QX_BENCH_ARCHIVE_MB") * 5000LL
-                             : 200 * 5000LL;
-    c.exec(QStringLiteral("CREATE TABLE qx_bench_archiwum (id BIGINT PRIMARY KEY, opis VARCHAR(200))"));
-    const QString losowe = silnik == qx::db::Engine::SQLite ? QStringLiteral("hex(randomblob(50))")
-                                                             : QStringLiteral("md5(random()::text) || md5(random()::text) || md5(random()::text)");
-    c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                          "INSERT INTO qx_bench_archiwum SELECT i, 'Faktura sprzedaży towarów i usług nr ' || i || ' ' || %2 FROM n")
-               .arg(wierszy)
-               .arg(losowe),
-           {}, 0);
-    b->dm = std::make_unique<TDataM>();
-    b->dm->AttachSessionDatabase(b->db);
-    b->dm->DatabaseName = QStringLiteral("BENCH");
-    DataM = b->dm.get();
-    return b;
+    const int n = qEnvironmentVariableIntValue("QX_BENCH_ARCHIVE_ENTRIES");
+    return n > 0 ? n : 1'000'000;
 }
 
-Baza* sqlite()
+std::unique_ptr<Ksiega> ksiega(qx::db::Engine silnik, QTemporaryDir& folder)
 {
-    static auto b = baza(qx::db::Engine::SQLite);
-    return b.get();
+    auto k = std::make_unique<Ksiega>();
+    k->db = qx::bench::ProgramDatabase(silnik, folder, QStringLiteral("archiwum.qxdb"),
+                                       QStringLiteral("qx_bench_archive"));
+    k->profil = k->db->profile();
+    auto& c = k->db->connection(qx::db::LogicalConnection::Edit);
+    c.begin();
+    qx::bench::FirmyKsiegi(c, 2);
+    const int n = wpisow();
+    qx::bench::ZapisyRokuKsiegi(c, silnik, 1, n / 2, 1, 2024);
+    qx::bench::ZapisyRokuKsiegi(c, silnik, n / 2 + 1, n - n / 2, 2, 2024);
+    c.commit();
+    qx::bench::SettleTables(c, {"rv_zapis"});
+    k->dm = std::make_unique<TDataM>();
+    std::shared_ptr<qx::db::Database> wspolna(k->db.get(), [](qx::db::Database*) {});
+    k->dm->AttachSessionDatabase(wspolna);
+    k->dm->DatabaseName = QStringLiteral("BENCH");
+    return k;
 }
 
-Baza* postgres()
-{
-    static auto b = baza(qx::db::Engine::PostgreSQL);
-    return b.get();
-}
-
-archive::TParametryArchiwum parametry(const QString& katalog, int kompresja)
+archive::TParametryArchiwum parametry(const QString& katalog)
 {
     archive::TParametryArchiwum p;
     p.CzescStala = QStringLiteral("bench");
     p.Katalog = katalog;
-    p.Kompresja = kompresja;
+    p.Kompresja = 6;
     p.DataICzas = false;
     p.Interaktywnie = false;
     p.Haslo = QStringLiteral("haslo");
     return p;
 }
 
-void archiwum(benchmark::State& state, Baza* b)
+void archiwum(benchmark::State& state, Ksiega* k)
 {
     RecordingPresenter komunikaty;
+    TFProgress okno;
+    DataM = k->dm.get();
+    double najdluzszy = 0;
+    qint64 rozmiar = 0;
     for (auto _ : state) {
         QTemporaryDir cel;
         QString sciezka;
-        if (!archive::UtworzArchiwumBazy(*b->dm, parametry(cel.path(), 6), sciezka))
+        qx::bench::LongestReturn powrot;
+        if (!archive_ui::UtworzArchiwum(parametry(cel.path()), sciezka))
             state.SkipWithError("the archive failed");
+        najdluzszy = std::max(najdluzszy, powrot.milliseconds());
+        rozmiar = QFileInfo(sciezka).size();
     }
+    DataM = nullptr;
+    state.counters["longest_return_ms"] = najdluzszy;
+    state.counters["archive_MB"] = double(rozmiar) / 1e6;
 }
 
-void BM_Archiwum_SQLite(benchmark::State& state)
+void vacuumIZip(benchmark::State& state, Ksiega* k)
 {
-    archiwum(state, sqlite());
-}
-
-void BM_VacuumIntoIZip_SQLite(benchmark::State& state)
-{
-    Baza* b = sqlite();
+    qint64 rozmiar = 0;
     for (auto _ : state) {
         QTemporaryDir cel;
         const QString kopia = cel.filePath(QStringLiteral("kopia.qxdb"));
         sqlite3* h = nullptr;
-        sqlite3_open_v2(QFile::encodeName(b->profil.sqlitePath).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QFile::encodeName(k->profil.sqlitePath).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         qx::db::RegisterFunctionsOn(h);
         sqlite3_exec(h, ("VACUUM INTO '" + QFile::encodeName(kopia) + "'").constData(), nullptr, nullptr, nullptr);
         sqlite3_close(h);
         QProcess zip;
-        zip.start(QStringLiteral("zip"), {QStringLiteral("-6"), QStringLiteral("-q"), cel.filePath(QStringLiteral("k.zip")), kopia});
+        zip.start(QStringLiteral("zip"), {QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-j"),
+                                          cel.filePath(QStringLiteral("k.zip")), kopia});
         zip.waitForFinished(-1);
+        if (zip.exitCode() != 0)
+            state.SkipWithError("zip failed");
+        rozmiar = QFileInfo(cel.filePath(QStringLiteral("k.zip"))).size();
     }
+    state.counters["copy_MB"] = double(QFileInfo(k->profil.sqlitePath).size()) / 1e6;
+    state.counters["archive_MB"] = double(rozmiar) / 1e6;
 }
 
-void BM_Archiwum_PostgreSQL(benchmark::State& state)
+void pgDumpFc(benchmark::State& state, Ksiega* k)
 {
-    archiwum(state, postgres());
-}
-
-void BM_PgDumpFc_PostgreSQL(benchmark::State& state)
-{
-    const qx::db::ConnectionProfile p = postgres()->profil;
+    const qx::db::ConnectionProfile& p = k->profil;
+    qint64 rozmiar = 0;
     for (auto _ : state) {
         QTemporaryDir cel;
         QProcess d;
@@ -137,26 +132,26 @@ void BM_PgDumpFc_PostgreSQL(benchmark::State& state)
                                             QStringLiteral("--host=") + p.host, QStringLiteral("--port=") + QString::number(p.port),
                                             QStringLiteral("--username=") + p.user, p.database});
         d.waitForFinished(-1);
+        if (d.exitCode() != 0)
+            state.SkipWithError("pg_dump failed");
+        rozmiar = QFileInfo(cel.filePath(QStringLiteral("d"))).size();
     }
+    state.counters["archive_MB"] = double(rozmiar) / 1e6;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     qx::registerProgramServices();
-    for (const auto& [silnik, nazwa] : qx::bench::benchEngines()) {
-        if (silnik == qx::db::Engine::SQLite) {
-            benchmark::RegisterBenchmark("SQLite/archiwum_6", BM_Archiwum_SQLite)->Unit(benchmark::kSecond)->Iterations(3);
-            benchmark::RegisterBenchmark("SQLite/vacuum_into_zip_6", BM_VacuumIntoIZip_SQLite)->Unit(benchmark::kSecond)->Iterations(3);
-        } else {
-            benchmark::RegisterBenchmark("PostgreSQL/archiwum_6", BM_Archiwum_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(3);
-            benchmark::RegisterBenchmark("PostgreSQL/pg_dump_Fc", BM_PgDumpFc_PostgreSQL)->Unit(benchmark::kSecond)->Iterations(3);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qx::bench::RunOnEngines<Ksiega>(
+        argc, argv, [](qx::db::Engine e, QTemporaryDir& folder) { return ksiega(e, folder); },
+        [](const std::string& silnik, Ksiega* k) {
+            const bool sqlite = k->profil.engine == qx::db::Engine::SQLite;
+            const std::string nazwa = silnik + "/Archiwum" + std::to_string(wpisow());
+            benchmark::RegisterBenchmark(nazwa.c_str(), archiwum, k)->Unit(benchmark::kSecond);
+            benchmark::RegisterBenchmark((nazwa + "/Bare").c_str(), sqlite ? vacuumIZip : pgDumpFc, k)
+                ->Unit(benchmark::kSecond);
+        });
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deflate_source.h"
+#include "sha256.h"
 
 #include <QFile>
 #include <QThread>
@@ -51,13 +52,21 @@ Blok deflatuj(const QByteArray& slownik, const QByteArray& wejscie, int poziom, 
     return b;
 }
 
+Blok bezKompresji(const QByteArray& wejscie)
+{
+    Blok b;
+    b.dlugosc = wejscie.size();
+    b.skompresowane = wejscie;
+    return b;
+}
+
 // The zip entry's bytes: the prefix, then the file, deflated by several
-// threads a block each, read by libzip in order.
+// threads a block each (or stored as they are), read by libzip in order.
 class ZrodloDeflate {
 public:
-    ZrodloDeflate(QByteArray prefiks, QString plik, int poziom)
+    ZrodloDeflate(QByteArray prefiks, QString plik, int poziom, PoOdczytaniuPliku poOdczytaniu)
         : prefiks_(std::move(prefiks)), sciezka_(std::move(plik)), poziom_(poziom),
-          watki_(std::clamp(QThread::idealThreadCount(), 1, 8))
+          watki_(std::clamp(QThread::idealThreadCount(), 1, 8)), poOdczytaniu_(std::move(poOdczytaniu))
     {
         zip_error_init(&blad_);
     }
@@ -109,6 +118,7 @@ private:
         crc_ = crc32(0L, Z_NULL, 0);
         skompresowanych_ = 0;
         koniec_ = false;
+        skrot_.wynikHex();
         zaplanuj();
         return 0;
     }
@@ -131,11 +141,18 @@ private:
                         throw std::runtime_error("read");
                     razem += n;
                 }
+                skrot_.dodaj(QByteArrayView(wejscie.constData() + start, ile));
             }
             wczytane_ += wejscie.size();
             koniec_ = wczytane_ >= calosc_;
-            oczekujace_.push_back(std::async(std::launch::async, deflatuj, slownik_, wejscie, poziom_, koniec_));
-            slownik_ = wejscie.right(kSlownik);
+            if (poziom_ == 0) {
+                oczekujace_.push_back(std::async(std::launch::deferred, bezKompresji, wejscie));
+            } else {
+                oczekujace_.push_back(std::async(std::launch::async, deflatuj, slownik_, wejscie, poziom_, koniec_));
+                slownik_ = wejscie.right(kSlownik);
+            }
+            if (koniec_ && poOdczytaniu_)
+                poOdczytaniu_(skrot_.wynikHex());
         }
     }
 
@@ -168,10 +185,11 @@ private:
         zip_stat_init(st);
         st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
         st->size = zip_uint64_t(prefiks_.size() + QFile(sciezka_).size());
-        st->comp_method = ZIP_CM_DEFLATE;
+        st->comp_method = poziom_ == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         st->encryption_method = ZIP_EM_NONE;
-        // The checksum and the deflated size are known once all is read.
-        if (koniec_ && oczekujace_.empty() && pozycja_ >= biezacy_.size()) {
+        // The checksum and the deflated size are known once all is read;
+        // libzip counts a stored entry's checksum itself.
+        if (poziom_ > 0 && koniec_ && oczekujace_.empty() && pozycja_ >= biezacy_.size()) {
             st->valid |= ZIP_STAT_CRC | ZIP_STAT_COMP_SIZE;
             st->crc = zip_uint32_t(crc_);
             st->comp_size = zip_uint64_t(skompresowanych_);
@@ -183,6 +201,8 @@ private:
     const QString sciezka_;
     const int poziom_;
     const int watki_;
+    const PoOdczytaniuPliku poOdczytaniu_;
+    TSkrotSha256 skrot_;
     QFile plik_;
     qint64 calosc_ = 0;
     qint64 wczytane_ = 0;
@@ -201,12 +221,80 @@ zip_int64_t wywolanie(void* uzytkownik, void* dane, zip_uint64_t dlugosc, zip_so
     return static_cast<ZrodloDeflate*>(uzytkownik)->polecenie(dane, dlugosc, cmd);
 }
 
+class Odroczone {
+public:
+    explicit Odroczone(std::function<QByteArray()> tresc) : tresc_(std::move(tresc)) { zip_error_init(&blad_); }
+    ~Odroczone() { zip_error_fini(&blad_); }
+
+    zip_int64_t polecenie(void* dane, zip_uint64_t dlugosc, zip_source_cmd_t cmd)
+    {
+        try {
+            switch (cmd) {
+            case ZIP_SOURCE_OPEN:
+                bajty_ = tresc_();
+                gotowe_ = true;
+                pozycja_ = 0;
+                return 0;
+            case ZIP_SOURCE_READ: {
+                const qsizetype n = qsizetype(std::min<zip_uint64_t>(dlugosc, zip_uint64_t(bajty_.size() - pozycja_)));
+                std::copy_n(bajty_.constData() + pozycja_, n, static_cast<char*>(dane));
+                pozycja_ += n;
+                return n;
+            }
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_STAT: {
+                auto* st = static_cast<zip_stat_t*>(dane);
+                zip_stat_init(st);
+                if (gotowe_) {
+                    st->valid = ZIP_STAT_SIZE;
+                    st->size = zip_uint64_t(bajty_.size());
+                }
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&blad_, dane, dlugosc);
+            case ZIP_SOURCE_FREE: delete this; return 0;
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                      ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            default:
+                zip_error_set(&blad_, ZIP_ER_OPNOTSUPP, 0);
+                return -1;
+            }
+        } catch (const std::exception&) {
+            zip_error_set(&blad_, ZIP_ER_INTERNAL, 0);
+            return -1;
+        }
+    }
+
+private:
+    std::function<QByteArray()> tresc_;
+    QByteArray bajty_;
+    bool gotowe_ = false;
+    qsizetype pozycja_ = 0;
+    zip_error_t blad_;
+};
+
+zip_int64_t wywolanieOdroczone(void* uzytkownik, void* dane, zip_uint64_t dlugosc, zip_source_cmd_t cmd)
+{
+    return static_cast<Odroczone*>(uzytkownik)->polecenie(dane, dlugosc, cmd);
+}
+
 } // namespace
 
-zip_source_t* ZrodloDeflateRownolegle(zip_t* z, const QByteArray& prefiks, const QString& plik, int poziom)
+zip_source_t* ZrodloDeflateRownolegle(zip_t* z, const QByteArray& prefiks, const QString& plik, int poziom,
+                                      PoOdczytaniuPliku poOdczytaniu)
 {
-    auto* zrodlo = new ZrodloDeflate(prefiks, plik, std::clamp(poziom, 1, 9));
+    auto* zrodlo = new ZrodloDeflate(prefiks, plik, std::clamp(poziom, 0, 9), std::move(poOdczytaniu));
     zip_source_t* s = zip_source_function(z, wywolanie, zrodlo);
+    if (!s)
+        delete zrodlo;
+    return s;
+}
+
+zip_source_t* ZrodloOdroczone(zip_t* z, std::function<QByteArray()> tresc)
+{
+    auto* zrodlo = new Odroczone(std::move(tresc));
+    zip_source_t* s = zip_source_function(z, wywolanieOdroczone, zrodlo);
     if (!s)
         delete zrodlo;
     return s;

@@ -22,8 +22,10 @@
 #include <QUuid>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <future>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace qx::archive {
 
@@ -77,6 +79,11 @@ void zrzutSqlite(const Zadanie& z, const QString& cel, TBledyArchiwizatora& bled
         throw BladArchiwizatora(kNieSporzadzone);
 }
 
+// Every page and row of the copy, read back from the disk. The copy's
+// indexes were built afresh from its rows by VACUUM INTO, so the full
+// integrity check's comparison of each index with its table (which grows
+// as N log N per index and took several times the copy's own time) would
+// check SQLite against itself.
 void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
 {
     sqlite3* h = nullptr;
@@ -85,7 +92,7 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
     if (sqlite3_open_v2(sciezka.constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         qx::db::RegisterFunctionsOn(h);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
+        if (sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW)
             wynik = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
@@ -100,6 +107,18 @@ void sprawdzSqlite(const QString& plik, TBledyArchiwizatora& bledy)
     }
 }
 
+// fsync of a file or a folder.
+bool naDysku(const QString& sciezka)
+{
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const int blad = errno;
+    if (fd >= 0)
+        ::close(fd);
+    errno = blad;
+    return ok;
+}
+
 void praca(const Zadanie& z, Wynik& w)
 {
     const QString dane = z.tmp + QStringLiteral("dane-") + z.naglowek.Uuid;
@@ -107,7 +126,7 @@ void praca(const Zadanie& z, Wynik& w)
         if (z.naglowek.Silnik == QLatin1String("sqlite"))
             zrzutSqlite(z, dane, w.bledy);
         else
-            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, dane, z.kompresja > 0, w.bledy);
+            ZrzutPostgres(z.pgDump, z.profil, z.hasloSerwera, dane, z.kompresja, w.bledy);
         TNaglowekArchiwum n = z.naglowek;
         w.koniec = QDateTime::currentDateTime().addSecs(z.przesuniecieZegara);
         w.koniec = w.koniec.addMSecs(-w.koniec.time().msec());
@@ -122,10 +141,9 @@ void praca(const Zadanie& z, Wynik& w)
                 SprawdzZrzutPostgres(z.pgDump, dane, bledySprawdzenia);
         });
         try {
-            if (z.kompresja > 0)
-                ZapiszZipApe(z.plikTymczasowy, n, dane, z.nazwa + QStringLiteral(".ape"), z.kompresja, z.haslo, w.bledy);
-            else
-                ZapiszApe(z.plikTymczasowy, n, dane, w.bledy);
+            // pg_dump's dump is compressed already: it is stored as it is.
+            ZapiszArchiwum(z.plikTymczasowy, n, dane, z.nazwa, n.Silnik == QLatin1String("sqlite") ? z.kompresja : 0,
+                           z.haslo, w.bledy);
         } catch (...) {
             sprawdzenie.wait();
             throw;
@@ -141,9 +159,12 @@ void praca(const Zadanie& z, Wynik& w)
         const TNaglowekArchiwum c = CzytajArchiwum(z.plikTymczasowy, z.haslo, QString(), w.bledy);
         if (c.Uuid != n.Uuid)
             throw BladArchiwizatora(kNieSporzadzone);
-        if (std::rename(QFile::encodeName(z.plikTymczasowy).constData(),
-                        QFile::encodeName(z.plikDocelowy).constData())
-            != 0) {
+        // On the disk before its name and its history row: and the window's
+        // thread, whose commits follow, never waits for the file's pages.
+        if (!naDysku(z.plikTymczasowy) || std::rename(QFile::encodeName(z.plikTymczasowy).constData(),
+                                                      QFile::encodeName(z.plikDocelowy).constData())
+                                              != 0
+            || !naDysku(QFileInfo(z.plikDocelowy).path())) {
             w.bledy.DodajErrno(errno);
             throw BladArchiwizatora(kNieSporzadzone);
         }

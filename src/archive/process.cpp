@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -164,12 +165,11 @@ void SprawdzPgDump(const QString& pgDump, const QString& wersjaSerwera)
 }
 
 void ZrzutPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                   const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy)
+                   const QString& cel, int kompresja, TBledyArchiwizatora& bledy)
 {
     PlikHasel plik(profil, haslo, bledy);
-    QStringList a{QStringLiteral("--format=custom"), QStringLiteral("--file=") + cel};
-    if (bezKompresji)
-        a << QStringLiteral("--compress=0");
+    QStringList a{QStringLiteral("--format=custom"), QStringLiteral("--file=") + cel,
+                  QStringLiteral("--compress=") + QString::number(std::clamp(kompresja, 0, 9))};
     uruchom(pgDump, a + polaczenie(profil) << bazaDanych(profil.database),
             srodowisko(plik.sciezka()), bledy, plik.fd());
 }

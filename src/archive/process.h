@@ -12,11 +12,11 @@ namespace qx::archive {
 
 // Refuses (EMessOut) a pg_dump that is missing or older than the server.
 void SprawdzPgDump(const QString& pgDump, const QString& wersjaSerwera);
-// pg_dump --format=custom of the profile's database into the file.
-// bezKompresji: the dump is deflated by the archive's zip afterwards, so
-// pg_dump does not compress it first.
+// pg_dump --format=custom of the profile's database into the file,
+// compressed by pg_dump at the level (0-9): the archive's zip stores the
+// dump as it is.
 void ZrzutPostgres(const QString& pgDump, const qx::db::ConnectionProfile& profil, const QString& haslo,
-                   const QString& cel, bool bezKompresji, TBledyArchiwizatora& bledy);
+                   const QString& cel, int kompresja, TBledyArchiwizatora& bledy);
 // pg_restore --list of the dump succeeds.
 void SprawdzZrzutPostgres(const QString& pgDump, const QString& zrzut, TBledyArchiwizatora& bledy);
 // pg_restore of the dump into the profile's (existing, empty) database.

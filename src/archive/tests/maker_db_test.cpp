@@ -58,6 +58,14 @@ protected:
         QSettings().remove(QStringLiteral("ProgramPgDump"));
         ArchiveTest::TearDown();
     }
+    void usunBaze(const QString& nazwa)
+    {
+        qx::db::ConnectionProfile serwer = testDatabase().profile();
+        serwer.database = QStringLiteral("postgres");
+        auto s = qx::db::Database::open(serwer, testDatabase().options());
+        s->connection(qx::db::LogicalConnection::Edit).exec(QStringLiteral("DROP DATABASE IF EXISTS \"") + nazwa + u'"');
+        s->close();
+    }
     // Row count and a checksum of the book entries.
     QPair<qlonglong, QByteArray> zapisyBazy(qx::db::Database& d)
     {
@@ -155,6 +163,218 @@ TEST_P(ArchiveMakerDbTest, RestoreGivesTheSameBookEntries)
         auto s = qx::db::Database::open(serwer, testDatabase().options());
         s->connection(qx::db::LogicalConnection::Edit).exec(QStringLiteral("DROP DATABASE \"") + cel.database + u'"');
     }
+}
+
+// The zip's entries are what the standard tools take: unzip lists them,
+// 7-Zip extracts them with the password, and the payload is a database file
+// sqlite3 opens or a dump pg_restore reads.
+TEST_P(ArchiveMakerDbTest, TheZipsEntriesOpenWithTheStandardTools)
+{
+    zapisy(12);
+    RecordingPresenter komunikaty;
+    auto p = parametry(6);
+    p.Haslo = QStringLiteral("Tajne hasło");
+    QString sciezka;
+    ASSERT_TRUE(UtworzArchiwumBazy(*dm, p, sciezka)) << tekst(komunikaty);
+    const QString wpis = postgres() ? QStringLiteral("NIP1234563218_kopia_KSIEGI.dump")
+                                    : QStringLiteral("NIP1234563218_kopia_KSIEGI.qxdb");
+    auto uruchom = [](const QString& program, const QStringList& a, int& kod) {
+        QProcess pr;
+        pr.start(program, a);
+        pr.waitForFinished(120000);
+        kod = pr.exitStatus() == QProcess::NormalExit ? pr.exitCode() : -1;
+        return QString::fromUtf8(pr.readAllStandardOutput() + pr.readAllStandardError());
+    };
+    int kod = -1;
+    const QString lista = uruchom(QStringLiteral("unzip"), {QStringLiteral("-Z1"), sciezka}, kod);
+    EXPECT_EQ(kod, 0) << lista.toStdString();
+    EXPECT_EQ(lista.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{wpis, QStringLiteral("NIP1234563218_kopia_KSIEGI.json")}));
+    // The SQLite file deflated; pg_dump's dump, compressed by pg_dump at the
+    // level, stored as it is.
+    const QString metody = uruchom(QStringLiteral("7z"), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p") + p.Haslo, sciezka}, kod);
+    const qsizetype wpisu = metody.indexOf(QStringLiteral("Path = ") + wpis);
+    ASSERT_GE(wpisu, 0) << metody.toStdString();
+    const qsizetype metoda = metody.indexOf(QStringLiteral("Method = "), wpisu);
+    EXPECT_EQ(metody.mid(metoda, metody.indexOf(u'\n', metoda) - metoda),
+              postgres() ? QStringLiteral("Method = AES-256 Store") : QStringLiteral("Method = AES-256 Deflate"));
+    const QString dokad = folder.filePath(QStringLiteral("recznie"));
+    uruchom(QStringLiteral("7z"), {QStringLiteral("x"), QStringLiteral("-p") + p.Haslo, QStringLiteral("-o") + dokad, sciezka},
+            kod);
+    ASSERT_EQ(kod, 0);
+    const QString plik = dokad + u'/' + wpis;
+    if (postgres()) {
+        const QString toc = uruchom(QStandardPaths::findExecutable(QStringLiteral("pg_restore")), {QStringLiteral("--list"), plik}, kod);
+        EXPECT_EQ(kod, 0) << toc.toStdString();
+        EXPECT_TRUE(toc.contains(QStringLiteral("TABLE DATA public rv_zapis"))) << toc.toStdString();
+        EXPECT_FALSE(toc.contains(QStringLiteral("Compression: 0"))) << toc.toStdString();
+    } else {
+        // The full integrity_check would evaluate the program's own SQL
+        // functions of its expression indexes, which the bare tool lacks.
+        EXPECT_EQ(uruchom(QStringLiteral("sqlite3"), {plik, QStringLiteral("PRAGMA quick_check")}, kod).trimmed(),
+                  QStringLiteral("ok"));
+        EXPECT_EQ(uruchom(QStringLiteral("sqlite3"), {plik, QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")}, kod).trimmed(),
+                  QStringLiteral("12"));
+    }
+    QFile naglowek(dokad + QStringLiteral("/NIP1234563218_kopia_KSIEGI.json"));
+    ASSERT_TRUE(naglowek.open(QIODevice::ReadOnly));
+    const QByteArray json = naglowek.readAll();
+    EXPECT_TRUE(json.contains(uuidHistorii().toUtf8())) << json.toStdString();
+    TBledyArchiwizatora bledy;
+    EXPECT_TRUE(json.contains(Sha256Pliku(plik, bledy))) << json.toStdString();
+}
+
+// Each format the program writes or wrote: the level's zip, the stored
+// ".ape", the earlier archiver's zip and bare container; each restores to
+// the book archived, into a new database.
+TEST_P(ArchiveMakerDbTest, EveryFormatRestoresIntoANewDatabase)
+{
+    zapisy(20);
+    const auto przed = zapisyBazy(db());
+    struct Przypadek {
+        const char* nazwa;
+        int kompresja;
+        const char* haslo;
+        int dawny;   // 0: as made; 1: the earlier zip; 2: the earlier bare .ape
+    } przypadki[] = {{"zip", 6, "x", 0}, {"ape", 0, "", 0}, {"ape_z_haslem", 0, "y", 0}, {"dawny_zip", 9, "z", 1},
+                     {"dawny_ape", 1, "", 2}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        RecordingPresenter komunikaty;
+        auto p = parametry(c.kompresja);
+        p.CzescStala = QString::fromLatin1(c.nazwa);
+        p.Haslo = QString::fromUtf8(c.haslo);
+        QString sciezka;
+        ASSERT_TRUE(UtworzArchiwumBazy(*dm, p, sciezka)) << tekst(komunikaty);
+        EXPECT_EQ(sciezka.endsWith(QStringLiteral(".ape")), c.kompresja == 0);
+        if (c.dawny) {
+            // The same payload and header in the earlier archiver's file.
+            TBledyArchiwizatora bledy;
+            const QString dane = folder.filePath(QStringLiteral("ladunek"));
+            TNaglowekArchiwum n = CzytajArchiwum(sciezka, p.Haslo, dane, bledy);
+            n.Wpis.clear();
+            QFile::remove(sciezka);
+            sciezka = folder.filePath(QString::fromLatin1(c.nazwa) + (c.dawny == 1 ? QStringLiteral(".zip") : QStringLiteral(".ape")));
+            if (c.dawny == 1)
+                ZapiszZipApe(sciezka, n, dane, QStringLiteral("a.ape"), c.kompresja, p.Haslo, bledy);
+            else
+                ZapiszApe(sciezka, n, dane, bledy);
+            ASSERT_EQ(bledy.Tekst(), QString());
+        }
+        qx::db::ConnectionProfile cel = testDatabase().profile();
+        if (postgres())
+            cel.database = QStringLiteral("qx_odtworzona_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        else
+            cel.sqlitePath = folder.filePath(QString::fromLatin1(c.nazwa) + QStringLiteral(".qxdb"));
+        TBledyArchiwizatora bledy;
+        OdtworzArchiwum(sciezka, p.Haslo, cel, testDatabase().options().password, &bledy, &dm->TempFolder());
+        EXPECT_EQ(bledy.Tekst(), QString());
+        {
+            auto odtworzona = qx::db::Database::open(cel, testDatabase().options());
+            EXPECT_EQ(zapisyBazy(*odtworzona), przed);
+            odtworzona->close();
+        }
+        if (postgres())
+            usunBaze(cel.database);
+    }
+    // Neither the payload's copy nor a temporary file stays behind.
+    EXPECT_TRUE(QDir(dm->TempDir()).entryList({QStringLiteral("odtwarzany-*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A target that exists, or of the other engine, is refused before the
+// archive is read, and nothing is written over it.
+TEST_P(ArchiveMakerDbTest, RestoreRefusesAnExistingOrForeignTarget)
+{
+    zapisy(2);
+    RecordingPresenter komunikaty;
+    auto p = parametry(6);
+    p.Haslo = QStringLiteral("x");
+    QString sciezka;
+    ASSERT_TRUE(UtworzArchiwumBazy(*dm, p, sciezka)) << tekst(komunikaty);
+    const QString plik = folder.filePath(QStringLiteral("jest.qxdb"));
+    const QString drugi = folder.filePath(QStringLiteral("z_dziennikiem.qxdb"));
+    for (const QString& f : {plik, drugi + QStringLiteral("-wal")}) {
+        QFile z(f);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write("zajęte");
+    }
+    const QString naSerwerze = testDatabase().profile().database;
+    struct Przypadek {
+        qx::db::ConnectionProfile cel;
+        QString komunikat;
+    };
+    QList<Przypadek> przypadki;
+    qx::db::ConnectionProfile sqlite;
+    sqlite.sqlitePath = plik;
+    qx::db::ConnectionProfile serwer = testDatabase().profile();
+    serwer.engine = qx::db::Engine::PostgreSQL;
+    if (postgres()) {
+        serwer.database = naSerwerze;
+        przypadki.append({serwer, QStringLiteral("Baza danych %1 już istnieje na serwerze %2. Archiwum odtwarza się tylko "
+                                                 "do nowej bazy danych: wpisz nazwę, której na serwerze nie ma.")
+                                      .arg(naSerwerze, serwer.serverName())});
+        sqlite.sqlitePath = folder.filePath(QStringLiteral("nowa.qxdb"));
+        przypadki.append({sqlite, QStringLiteral("Archiwum bazy PostgreSQL odtwarza się do bazy na serwerze PostgreSQL.")});
+    } else {
+        przypadki.append({sqlite, QStringLiteral("Plik %1 już istnieje. Archiwum odtwarza się tylko do nowej bazy danych: "
+                                                 "wskaż plik, którego nie ma.")
+                                      .arg(plik)});
+        sqlite.sqlitePath = drugi;
+        przypadki.append({sqlite, QStringLiteral("Plik %1-wal już istnieje. Archiwum odtwarza się tylko do nowej bazy "
+                                                 "danych: wskaż plik, którego nie ma.")
+                                      .arg(drugi)});
+        sqlite.sqlitePath = folder.filePath(QStringLiteral("nie-ma/nowa.qxdb"));
+        przypadki.append({sqlite, QStringLiteral("Folder %1 nie istnieje. Wskaż plik nowej bazy danych w istniejącym "
+                                                 "folderze.")
+                                      .arg(folder.filePath(QStringLiteral("nie-ma")))});
+    }
+    for (const auto& c : przypadki) {
+        try {
+            OdtworzArchiwum(sciezka, p.Haslo, c.cel, testDatabase().options().password);
+            ADD_FAILURE() << c.komunikat.toStdString();
+        } catch (const BladArchiwizatora& e) {
+            EXPECT_EQ(e.Komunikat, c.komunikat);
+        }
+    }
+    for (const QString& f : {plik, drugi + QStringLiteral("-wal")}) {
+        QFile z(f);
+        ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+        EXPECT_EQ(z.readAll(), QByteArray("zajęte"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(drugi));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")), 2);
+}
+
+// pg_restore failing midway: the database it worked in is dropped, and the
+// target's name is never taken.
+TEST_P(ArchiveMakerDbTest, AFailedRestoreLeavesNoDatabase)
+{
+    if (!postgres())
+        GTEST_SKIP() << "SQLite: the file is only linked to its name when whole";
+    zapisy(2);
+    RecordingPresenter komunikaty;
+    auto p = parametry(6);
+    QString sciezka;
+    ASSERT_TRUE(UtworzArchiwumBazy(*dm, p, sciezka)) << tekst(komunikaty);
+    const QString pgDump = falszywyPgDump(QStringLiteral("99.1"), QStringLiteral("exit 0"));
+    QFile pgRestore(QFileInfo(pgDump).path() + QStringLiteral("/pg_restore"));
+    ASSERT_TRUE(pgRestore.open(QIODevice::WriteOnly));
+    pgRestore.write("#!/bin/sh\necho 'pg_restore: błąd w połowie' >&2\nexit 1\n");
+    pgRestore.close();
+    pgRestore.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qx::db::ConnectionProfile cel = testDatabase().profile();
+    cel.database = QStringLiteral("qx_nieodtworzona_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    TBledyArchiwizatora bledy;
+    try {
+        OdtworzArchiwum(sciezka, p.Haslo, cel, testDatabase().options().password, &bledy);
+        ADD_FAILURE() << "restored";
+    } catch (const BladArchiwizatora&) {
+        EXPECT_TRUE(bledy.Tekst().contains(QStringLiteral("pg_restore: błąd w połowie"))) << bledy.Tekst().toStdString();
+    }
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = '%1' OR datname LIKE '%2%'")
+                         .arg(cel.database, RoboczaNazwaOdtwarzanejBazy(cel.database))),
+              0);
 }
 
 TEST_P(ArchiveMakerDbTest, ReadOnlyFolderIsRefusedWithItsMessage)

@@ -5,6 +5,7 @@
 #include "archive/names.h"
 #include "archive_ui/hints.h"
 #include "archive_ui/history_frame.h"
+#include "archive_ui/restore_window.h"
 #include "archive_ui/run_archive.h"
 #include "archive_ui/settings_frame.h"
 #include "archive_ui/upload_frame.h"
@@ -76,7 +77,12 @@ TFArchiwizacjaWysylanie::TFArchiwizacjaWysylanie(QWidget* owner) : QDialog(owner
     btUsunArchiwa = przycisk(skroty, "btUsunArchiwa",
                              QStringLiteral("  Usuń pliki archiwów, które podlegają skasowaniu   \r\n   zgodnie z "
                                             "konfiguracją zarządzania archiwami  "));
-    for (QPushButton* b : {btSzybkieArchiwum, btSzybkieArchiwumIWysylka, bbPrzejdzDoKonfiguracji, btUsunArchiwa}) {
+    btOdtworzArchiwum = przycisk(skroty, "btOdtworzArchiwum",
+                                 QStringLiteral("Odtwórz archiwum bazy danych do nowej bazy danych"));
+    btOdtworzArchiwum->setToolTip(QStringLiteral("Odtwórz wskazane archiwum do nowego pliku bazy SQLite albo nowej bazy "
+                                                 "na serwerze PostgreSQL"));
+    for (QPushButton* b :
+         {btSzybkieArchiwum, btSzybkieArchiwumIWysylka, bbPrzejdzDoKonfiguracji, btUsunArchiwa, btOdtworzArchiwum}) {
         b->setMinimumHeight(56);
         vs->addWidget(b);
     }
@@ -128,6 +134,9 @@ TFArchiwizacjaWysylanie::TFArchiwizacjaWysylanie(QWidget* owner) : QDialog(owner
     auto* wyslijTen = new QAction(QStringLiteral("Wyślij ten plik do TARNEL ORTUS"), HistoriaArchiwizacji->LV);
     wyslijTen->setObjectName(QStringLiteral("WyslijTenPlik"));
     HistoriaArchiwizacji->LV->addAction(wyslijTen);
+    auto* odtworzTen = new QAction(QStringLiteral("Odtwórz to archiwum do nowej bazy danych"), HistoriaArchiwizacji->LV);
+    odtworzTen->setObjectName(QStringLiteral("OdtworzTenPlik"));
+    HistoriaArchiwizacji->LV->addAction(odtworzTen);
     va->addWidget(HistoriaArchiwizacji, 1);
     va->addWidget(new QLabel(QStringLiteral("Wskaż na dysku plik do wysłania albo  kliknij dwukrotnie na powyższej "
                                             "przeglądarce historii archiwizacji bądź użyj na niej prawego klawisza "
@@ -171,6 +180,9 @@ TFArchiwizacjaWysylanie::TFArchiwizacjaWysylanie(QWidget* owner) : QDialog(owner
     connect(btArchiwizuj, &QPushButton::clicked, this, slot(&TFArchiwizacjaWysylanie::btArchiwizujClick));
     connect(wyczyscPlik, &QPushButton::clicked, this, slot(&TFArchiwizacjaWysylanie::WyczyscPlik));
     connect(wyslijTen, &QAction::triggered, this, slot(&TFArchiwizacjaWysylanie::WyslijZHistorii));
+    connect(odtworzTen, &QAction::triggered, this, slot(&TFArchiwizacjaWysylanie::OdtworzZHistorii));
+    connect(btOdtworzArchiwum, &QPushButton::clicked, this,
+            [this] { WykonajZKomunikatem([this] { OdtworzArchiwum(QString()); }); });
     connect(HistoriaArchiwizacji->LV, &QTreeWidget::itemDoubleClicked, this,
             slot(&TFArchiwizacjaWysylanie::HistoriaDwuklik));
     // The settings tab's send button sends the window's chosen file.
@@ -202,6 +214,15 @@ void TFArchiwizacjaWysylanie::showEvent(QShowEvent* e)
         HistoriaArchiwizacji->WczytajHistorie();
         KonfiguracjaArchiwizacji->WczytajUstawienia();
     });
+}
+
+void TFArchiwizacjaWysylanie::odswiezListy()
+{
+    HistoriaArchiwizacji->WczytajHistorie();
+    // The management tab's list as its frame shows it: the deletion listing
+    // by the frame's own age and keep count.
+    KonfiguracjaArchiwizacji->HistoriaArchiwizacji->WczytajArchiwaDoUsuniecia(
+        KonfiguracjaArchiwizacji->csUsuwajArchiwaN->value(), KonfiguracjaArchiwizacji->csZostawKopie->value());
 }
 
 bool TFArchiwizacjaWysylanie::bledyUstawien(const QString& bledy)
@@ -251,7 +272,7 @@ void TFArchiwizacjaWysylanie::btSzybkieArchiwumIWysylkaClick()
         p.Katalog = DataM->TempDir();
     if (!UtworzArchiwum(p, WysljDoOrtusFr2->SciezkaPliku))
         return;
-    HistoriaArchiwizacji->WczytajHistorie();
+    odswiezListy();
     for (QWidget* w : {static_cast<QWidget*>(pcArchiwizacja), static_cast<QWidget*>(btSzybkieArchiwum),
                        static_cast<QWidget*>(btSzybkieArchiwumIWysylka), static_cast<QWidget*>(bbPrzejdzDoKonfiguracji),
                        static_cast<QWidget*>(btUsunArchiwa)})
@@ -284,7 +305,7 @@ void TFArchiwizacjaWysylanie::btArchiwizujClick()
     const archive::TParametryArchiwum p = ParametryArchiwum(KonfiguracjaArchiwizacji->Wartosci(), true);
     if (!UtworzArchiwum(p, SciezkaArchiwum))
         return;
-    HistoriaArchiwizacji->WczytajHistorie();
+    odswiezListy();
     lFullPath->setText(SciezkaArchiwum);
 }
 
@@ -352,6 +373,28 @@ void TFArchiwizacjaWysylanie::WyslijPlik()
     KontrolkiDoBlokowania.append(btZamknij);
     WysljDoOrtusFr1->UstawPlik(plik, KontrolkiDoBlokowania);
     WysljDoOrtusFr1->Polacz();
+}
+
+void TFArchiwizacjaWysylanie::OdtworzArchiwum(const QString& sciezka)
+{
+    TFOdtworzenieArchiwum okno(this);
+    if (!sciezka.isEmpty())
+        okno.UstawArchiwum(sciezka);
+    okno.exec();
+}
+
+void TFArchiwizacjaWysylanie::OdtworzZHistorii()
+{
+    const archive::TArchiwumHistorii* w = HistoriaArchiwizacji->Wybrany();
+    if (!w) {
+        informacja(QStringLiteral("Nie wybrano żadnego archiwum."));
+        return;
+    }
+    if (!w->Dostepne || !QFileInfo::exists(w->Sciezka)) {
+        informacja(QStringLiteral("To archiwum jest niedostępne lub zostało usunięte."));
+        return;
+    }
+    OdtworzArchiwum(w->Sciezka);
 }
 
 void TFArchiwizacjaWysylanie::WyslijZHistorii()

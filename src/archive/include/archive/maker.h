@@ -7,18 +7,22 @@
 #include <optional>
 
 // Making a database archive with our own archiver: SQLite's VACUUM INTO on
-// a reading connection of its own, or pg_dump's custom format, into the
-// .ape container, packed into a .zip at levels 1-9; written under a
-// temporary name in the folder, reopened and checked, and only then renamed
-// to its name. The history row and LicznikMax follow the check. A run
-// killed midway leaves its copy of the database (in the run's temporary
-// folder) and its temporary archive to the next start of the program, which
-// removes them (core/common/run_folder.h); pg_dump dies with it.
+// a reading connection of its own, or pg_dump's custom format, into a zip
+// beside its header (archive/container.h), ".zip" at levels 1-9 and ".ape"
+// at level 0 (stored); written under a temporary name in the folder,
+// reopened and checked, and only then renamed to its name. The history row
+// and LicznikMax follow the check. A run killed midway leaves its copy of
+// the database (in the run's temporary folder) and its temporary archive to
+// the next start of the program, which removes them
+// (core/common/run_folder.h); pg_dump dies with it.
 namespace qx {
 
 class TDataM;
+class TFolderTymczasowyPrzebiegu;
 
 namespace archive {
+
+class TBledyArchiwizatora;
 
 struct TParametryArchiwum {
     QString NIP;
@@ -59,10 +63,20 @@ void ZapiszLicznikMax(TDataM& dm);
 // on PATH ("pg_dump" when there is none).
 QString ProgramPgDump();
 
-// Restores an archive into a new SQLite file or a new PostgreSQL database
-// (pg_restore beside pg_dump). Throws BladArchiwizatora.
+// Restores an archive of any format into a new SQLite file or a new
+// PostgreSQL database on the profile's server (pg_restore beside pg_dump),
+// never over one: a target that exists is refused before the archive is
+// read, and the database takes its name only when whole. Refusals and
+// failures throw BladArchiwizatora (the details go to bledy), a failure of
+// the server's connection its own exception. The run's folder, when given,
+// holds the payload's copy and names the temporary files for a start that
+// finds the run killed.
 void OdtworzArchiwum(const QString& sciezka, const QString& haslo, const qx::db::ConnectionProfile& cel,
-                     const QString& hasloSerwera = {});
+                     const QString& hasloSerwera = {}, TBledyArchiwizatora* bledy = nullptr,
+                     TFolderTymczasowyPrzebiegu* przebieg = nullptr);
+// The start of the name a PostgreSQL database is restored under before it
+// is renamed to the target's.
+QString RoboczaNazwaOdtwarzanejBazy(const QString& baza);
 
 } // namespace archive
 } // namespace qx

@@ -3,11 +3,14 @@
 #include "archive_ui/archive_window.h"
 #include "archive_ui/hints.h"
 #include "archive_ui/history_frame.h"
+#include "archive_ui/restore_window.h"
+#include "archive_ui/run_archive.h"
 #include "archive_ui/settings_frame.h"
 #include "archive_ui/upload_frame.h"
 #include "archive_ui/wizard.h"
 #include "core/messages/recording_presenter.h"
 #include "core/settings/program_options.h"
+#include "framework/progress/progress.h"
 #include "ftp_stand_in.h"
 #include "firms_ui/configuration_window.h"
 #include "shell/closing/closing.h"
@@ -16,7 +19,9 @@
 #include "support/when_modal.h"
 #include "support/window_data_module.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -33,6 +38,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace qx::test {
 namespace {
@@ -67,9 +73,205 @@ protected:
         auto r = edit().exec(sql);
         return r.eof() ? -1 : r.value(0).toLongLong();
     }
+    bool postgres() const { return GetParam() == qx::db::Engine::PostgreSQL; }
+    // The settings the window's archive action reads: this folder, a
+    // password, no time in the name.
+    void ustawieniaArchiwum()
+    {
+        OpcjeProgramu.KatalogArchiwum = katalog;
+        OpcjeProgramu.CzescStalaArchiwum = QStringLiteral("kopia");
+        OpcjeProgramu.NIPWNazwieArchiwum = 0;
+        OpcjeProgramu.DataICzasWNazwieArchiwum = 0;
+        OpcjeProgramu.NazwaBazyWArchiwum = 1;
+        OpcjeProgramu.Kompresja = 6;
+        OpcjeProgramu.HasloArchiwum = QStringLiteral("Hasło archiwum");
+    }
+    void zapisy(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            edit().exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, NR_DOKUMENTU, KIERUNEK, WARTOSC) VALUES (?, 3, ?, "
+                                       "1, ?)"),
+                        qx::db::Params(QVariantList{i, QStringLiteral("F/%1").arg(i), i * 1000}));
+    }
+    static QByteArray zapisyBazy(qx::db::Database& d)
+    {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        auto r = d.connection(qx::db::LogicalConnection::Browse)
+                     .exec(QStringLiteral("SELECT ID, NR_DOKUMENTU, WARTOSC FROM RV_ZAPIS ORDER BY ID"));
+        for (; !r.eof(); r.next())
+            h.addData(QStringLiteral("%1|%2|%3;").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString()).toUtf8());
+        return h.result();
+    }
+    // The server's databases a restore into the name worked in.
+    QStringList robocze(const QString& nazwa)
+    {
+        QStringList w;
+        for (auto r = edit().exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE ? ORDER BY 1"),
+                                  qx::db::Params(QVariantList{archive::RoboczaNazwaOdtwarzanejBazy(nazwa) + u'%'}));
+             !r.eof(); r.next())
+            w << r.value(0).toString();
+        return w;
+    }
+    void usunBaze(const QString& nazwa)
+    {
+        qx::db::ConnectionProfile serwer = testDatabase().profile();
+        serwer.database = QStringLiteral("postgres");
+        auto s = qx::db::Database::open(serwer, testDatabase().options());
+        s->connection(qx::db::LogicalConnection::Edit).exec(QStringLiteral("DROP DATABASE IF EXISTS \"") + nazwa + u'"');
+        s->close();
+    }
     TOpcjeProgramu opcje;
     QString katalog;
 };
+
+TEST_P(ArchiveWindowsDbTest, AnArchiveMadeInTheWindowIsListedInItsHistoryAndItsManagementList)
+{
+    ustawieniaArchiwum();
+    TFArchiwizacjaWysylanie okno;
+    okno.show();
+    QTest::qWait(50);
+    EXPECT_EQ(okno.HistoriaArchiwizacji->LV->topLevelItemCount(), 0);
+    EXPECT_EQ(okno.KonfiguracjaArchiwizacji->HistoriaArchiwizacji->LV->topLevelItemCount(), 0);
+    RecordingPresenter komunikaty;
+    okno.btArchiwizuj->click();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Archiwizacja zakończona pomyślnie"));
+    const QString plik = katalog + QStringLiteral("/kopia_KSIEGI.zip");
+    EXPECT_EQ(okno.SciezkaArchiwum, plik);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_HISTORIA_ARCHIWOW")), 1);
+    // The history tab and the management tab's list both show it at once.
+    for (TFHistoriaArchiwizacjiFr* lista : {okno.HistoriaArchiwizacji, okno.KonfiguracjaArchiwizacji->HistoriaArchiwizacji}) {
+        ASSERT_EQ(lista->LV->topLevelItemCount(), 1) << lista->TrybUsuwania;
+        EXPECT_EQ(lista->LV->topLevelItem(0)->text(3), plik);
+        EXPECT_EQ(lista->LV->topLevelItem(0)->text(0), QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+    }
+    // A second archive under another name joins both lists.
+    okno.KonfiguracjaArchiwizacji->edCzescStalaArchiwum->setText(QStringLiteral("druga"));
+    okno.btArchiwizuj->click();
+    EXPECT_EQ(okno.HistoriaArchiwizacji->LV->topLevelItemCount(), 2);
+    EXPECT_EQ(okno.KonfiguracjaArchiwizacji->HistoriaArchiwizacji->LV->topLevelItemCount(), 2);
+}
+
+// The captions the progress display was shown with, and its hiding.
+class PokazanyPostep : public WidokPostepu {
+public:
+    PokazanyPostep() : poprzedni_(Postep().Widok()) { Postep().UstawWidok(this); }
+    ~PokazanyPostep() override { Postep().UstawWidok(poprzedni_); }
+    void Pokazany(const StanPostepu& stan) override { Tytuly << stan.Tytul; }
+    void Zmieniony(const StanPostepu&) override {}
+    void Ukryty() override { ++Ukryto; }
+    QStringList Tytuly;
+    int Ukryto = 0;
+
+private:
+    WidokPostepu* poprzedni_;
+};
+
+// The archive restored by the window's own command, from the history's row,
+// into a new database, under the progress window; the restored book is the
+// archived one.
+TEST_P(ArchiveWindowsDbTest, TheWindowsRestoreCommandRestoresTheArchiveIntoANewDatabase)
+{
+    PokazanyPostep postep;
+    ustawieniaArchiwum();
+    zapisy(30);
+    const QByteArray przed = zapisyBazy(db());
+    TFArchiwizacjaWysylanie okno;
+    okno.show();
+    RecordingPresenter komunikaty;
+    okno.btArchiwizuj->click();
+    ASSERT_EQ(okno.HistoriaArchiwizacji->LV->topLevelItemCount(), 1);
+    // Entries booked after the archive are not in it.
+    edit().exec(QStringLiteral("DELETE FROM RV_ZAPIS WHERE ID > 10"));
+    okno.pcMain->setCurrentIndex(1);
+    okno.pcArchiwizacja->setCurrentWidget(okno.tsArchiwa);
+    okno.HistoriaArchiwizacji->LV->setCurrentItem(okno.HistoriaArchiwizacji->LV->topLevelItem(0));
+    const QString nowaBaza = QStringLiteral("qx_odtworzona_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString nowyPlik = folder.filePath(QStringLiteral("odtworzona.qxdb"));
+    QString rodzaj;
+    bool zaproponowana = false;
+    gdyOtwarte<TFOdtworzenieArchiwum>([&](TFOdtworzenieArchiwum* o) {
+        rodzaj = o->lbRodzajArchiwum->text();
+        zaproponowana = !(postgres() ? o->edNazwaBazy : o->edPlikBazy)->text().isEmpty();
+        o->edHasloArchiwum->setText(QStringLiteral("Hasło archiwum"));
+        if (postgres())
+            o->edNazwaBazy->setText(nowaBaza);
+        else
+            o->edPlikBazy->setText(nowyPlik);
+        o->btOdtworz->click();
+    });
+    okno.HistoriaArchiwizacji->LV->findChild<QAction*>(QStringLiteral("OdtworzTenPlik"))->trigger();
+    EXPECT_EQ(rodzaj, postgres() ? QStringLiteral("Archiwum bazy PostgreSQL") : QStringLiteral("Archiwum bazy SQLite"));
+    EXPECT_EQ(postep.Tytuly, (QStringList{QStringLiteral("Archiwizacja bazy danych ..."),
+                                          QStringLiteral("Odtwarzanie archiwum bazy danych ...")}));
+    EXPECT_EQ(postep.Ukryto, 2);
+    EXPECT_FALSE(Postep().Stan().Widoczny);
+    EXPECT_TRUE(zaproponowana);
+    ASSERT_EQ(komunikaty.messages().size(), 2);
+    const QString cel = postgres() ? nowaBaza + QStringLiteral(" na serwerze ") + testDatabase().profile().serverName()
+                                   : nowyPlik;
+    EXPECT_EQ(komunikaty.messages()[1].text, QStringLiteral("Archiwum zostało odtworzone do nowej bazy danych ") + cel
+                                                 + QStringLiteral(".\r\nAby z niej korzystać, zaloguj się do tej bazy."));
+    qx::db::ConnectionProfile profil = testDatabase().profile();
+    if (postgres())
+        profil.database = nowaBaza;
+    else
+        profil.sqlitePath = nowyPlik;
+    {
+        auto odtworzona = qx::db::Database::open(profil, testDatabase().options());
+        EXPECT_EQ(zapisyBazy(*odtworzona), przed);
+        odtworzona->close();
+    }
+    if (postgres()) {
+        EXPECT_TRUE(robocze(nowaBaza).isEmpty());
+        usunBaze(nowaBaza);
+    } else {
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".odtworzona*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+}
+
+// A restore over a database that exists is refused before anything is
+// written: the window's message, the database as it was.
+TEST_P(ArchiveWindowsDbTest, TheRestoreWindowRefusesAnExistingDatabase)
+{
+    ustawieniaArchiwum();
+    zapisy(3);
+    QString sciezka;
+    {
+        RecordingPresenter komunikaty;
+        auto p = ParametryZUstawien(false);
+        ASSERT_TRUE(UtworzArchiwum(p, sciezka));
+    }
+    const QString istniejacy = folder.filePath(QStringLiteral("istniejaca.qxdb"));
+    QFile f(istniejacy);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("baza, której nie wolno zastąpić");
+    f.close();
+    const QString nazwa = testDatabase().profile().database;
+    TFOdtworzenieArchiwum o;
+    o.UstawArchiwum(sciezka);
+    o.edHasloArchiwum->setText(QStringLiteral("Hasło archiwum"));
+    o.edPlikBazy->setText(istniejacy);
+    if (postgres())
+        o.edNazwaBazy->setText(nazwa);
+    RecordingPresenter komunikaty;
+    o.btOdtworzClick();
+    ASSERT_EQ(komunikaty.messages().size(), 1);
+    EXPECT_EQ(komunikaty.messages()[0].text,
+              (postgres() ? QStringLiteral("Baza danych %1 już istnieje na serwerze %2.").arg(nazwa, testDatabase().profile().serverName())
+                          : QStringLiteral("Plik %1 już istnieje.").arg(istniejacy))
+                  + (postgres() ? QStringLiteral(" Archiwum odtwarza się tylko do nowej bazy danych: wpisz nazwę, której "
+                                                 "na serwerze nie ma.\r\n")
+                                : QStringLiteral(" Archiwum odtwarza się tylko do nowej bazy danych: wskaż plik, którego "
+                                                 "nie ma.\r\n")));
+    EXPECT_TRUE(o.OdtworzonaBaza.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("baza, której nie wolno zastąpić"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS")), 3);
+    if (postgres())
+        EXPECT_TRUE(robocze(nazwa).isEmpty());
+}
 
 TEST_P(ArchiveWindowsDbTest, SwitchedOffReminderIsStoredNegativeAndShownAbsoluteDisabled)
 {
@@ -384,6 +586,13 @@ TEST_P(ArchiveWindowsDbTest, Screenshots)
     okno.pcMain->setCurrentIndex(1);
     QTest::qWait(300);
     EXPECT_TRUE(SaveScreenshot(okno, QStringLiteral("archive-settings.png")));
+    {
+        TFOdtworzenieArchiwum odtworzenie;
+        odtworzenie.UstawArchiwum(katalog + QStringLiteral("/NIP1234563218_kopia_KSIEGI.zip"));
+        odtworzenie.show();
+        QTest::qWait(300);
+        EXPECT_TRUE(SaveScreenshot(odtworzenie, QStringLiteral("archive-restore.png")));
+    }
     {
         firms_ui::TFKonfiguracja konfiguracja(nullptr, 11);
         konfiguracja.show();

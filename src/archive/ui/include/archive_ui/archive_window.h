@@ -11,7 +11,8 @@ class QTabWidget;
 
 // "Archiwizacja bazy i wysyłanie do TARNEL ORTUS": quick archives from the
 // saved settings, the settings frame with its own archive action, the
-// history and the sending of a chosen file.
+// history, the restore of an archive into a new database and the sending
+// of a chosen file.
 namespace qx::archive_ui {
 
 class TFrKonfiguracjaArchiwizacji;
@@ -31,6 +32,7 @@ public:
     QPushButton* btSzybkieArchiwumIWysylka;
     QPushButton* bbPrzejdzDoKonfiguracji;
     QPushButton* btUsunArchiwa;
+    QPushButton* btOdtworzArchiwum;
     TWysljDoOrtusFr* WysljDoOrtusFr2;
     QGroupBox* gbWysylanie;
     TWysljDoOrtusFr* WysljDoOrtusFr1;
@@ -55,12 +57,17 @@ public:
     void WyczyscPlik();
     void HistoriaDwuklik();
     void WyslijZHistorii();
+    // The restore window, with the file when one is given.
+    void OdtworzArchiwum(const QString& sciezka);
+    void OdtworzZHistorii();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     bool bledyUstawien(const QString& bledy);
+    // Both lists of the window after an archive was made.
+    void odswiezListy();
     bool pokazany_ = false;
 };
 
