@@ -47,6 +47,7 @@ void registerCorrectionNotesReport()
 {
     ReportDefinition d;
     d.name = QStringLiteral("NotaKorygujaca");
+    d.caption = QStringLiteral("Nota korygująca");
     d.document = notaKorygujaca;
     Reports().add(std::move(d));
 }

@@ -68,6 +68,7 @@ void registerHistoryReports()
 {
     ReportDefinition d;
     d.name = QStringLiteral("HistoriaDokumentow");
+    d.caption = QStringLiteral("Historia dokumentów");
     d.document = historiaDokumentow;
     Reports().add(std::move(d));
 }
