@@ -29,9 +29,12 @@ constexpr double kPunktyMiary = 10;
 // column, and one up to the second many is kept whole in a comfortable one.
 constexpr int kSlowoNieLamane = 6;
 constexpr int kSlowoWygodne = 14;
-// A wrapped column is comfortable this many "M" wide (or at its text's
-// width); the font is made smaller for that down to this size first.
+// A wrapped column is comfortable this many "M" wide, or its longest text
+// in a few lines (up to the second many "M"), or at its text's width; the
+// font is made smaller for that down to this size first.
 constexpr double kWygodnaKolumna = 9;
+constexpr double kLiniiWygodnie = 3;
+constexpr double kNajszerszaWygodna = 30;
 constexpr double kNajmniejPunktowWygodnie = 5;
 // The headings are set smaller than the cells.
 constexpr double kSkalaNaglowka = 0.85;
@@ -63,36 +66,38 @@ QString naglowekArkusza(const KolumnaTabeli& k)
 }
 
 // The lines of a text in a width: words kept whole while they fit, a word
-// wider than the width broken (never a number, an amount or a date).
+// wider than the width broken (after a hyphen where one fits; never a
+// number, an amount or a date). Each word is measured once.
 QStringList zawin(const QString& tekst, const QFontMetricsF& fm, double szerokosc)
 {
     QStringList linie;
+    const double spacja = fm.horizontalAdvance(u' ');
     for (const QString& akapit : tekst.split(u'\n')) {
         QString biezaca;
-        const auto dodaj = [&](const QString& slowo) {
-            const QString proba = biezaca.isEmpty() ? slowo : biezaca + u' ' + slowo;
-            if (biezaca.isEmpty() || fm.horizontalAdvance(proba) <= szerokosc) {
-                biezaca = proba;
-            } else {
-                linie << biezaca;
-                biezaca = slowo;
+        double w = 0;
+        for (QString slowo : SlowaKomorki(akapit)) {
+            double ws = fm.horizontalAdvance(slowo);
+            if (!biezaca.isEmpty() && w + spacja + ws <= szerokosc) {
+                biezaca += u' ' + slowo;
+                w += spacja + ws;
+                continue;
             }
-            if (slowoWCalosci(slowo))
-                return;
-            while (biezaca.size() > 1 && fm.horizontalAdvance(biezaca) > szerokosc) {
+            if (!biezaca.isEmpty())
+                linie << biezaca;
+            while (ws > szerokosc && slowo.size() > 1 && !SlowoWCalosci(slowo)) {
                 qsizetype n = 1;
-                while (n + 1 < biezaca.size() && fm.horizontalAdvance(biezaca.left(n + 1)) <= szerokosc)
+                while (n + 1 < slowo.size() && fm.horizontalAdvance(slowo.left(n + 1)) <= szerokosc)
                     ++n;
-                // After a hyphen that fits, rather than inside a word.
-                const qsizetype lacznik = biezaca.left(n).lastIndexOf(u'-');
+                const qsizetype lacznik = slowo.left(n).lastIndexOf(u'-');
                 if (lacznik > 0)
                     n = lacznik + 1;
-                linie << biezaca.left(n);
-                biezaca = biezaca.mid(n);
+                linie << slowo.left(n);
+                slowo = slowo.mid(n);
+                ws = fm.horizontalAdvance(slowo);
             }
-        };
-        for (const QString& s : SlowaKomorki(akapit))
-            dodaj(s);
+            biezaca = slowo;
+            w = ws;
+        }
         linie << biezaca;
     }
     return linie;
@@ -379,7 +384,10 @@ private:
     {
         if (wCalosci(kolumna(j)))
             return minimum(j, skala);
-        const double wygodnie = std::max(miary_[j].slowoCale * kZapas, mM_ * kWygodnaKolumna) * skala;
+        // A long text takes at most a few lines.
+        const double wygodnie =
+            std::max({miary_[j].slowoCale * kZapas, mM_ * kWygodnaKolumna,
+                      std::min(miary_[j].pelny / kLiniiWygodnie, mM_ * kNajszerszaWygodna)}) * skala;
         return std::max(minimum(j, skala), std::min(zadana(j, skala), wygodnie));
     }
 
@@ -784,11 +792,23 @@ QStringList SlowaKomorki(const QString& tekst)
     static const QRegularExpression kwota(QStringLiteral(R"([-+]?\d{1,3}(?: \d{3})+(?:,\d+)?)"));
     QStringList slowa;
     const auto dodaj = [&slowa](QStringView s) {
-        for (const QString& w : s.toString().split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts))
-            slowa << w;
+        qsizetype od = -1;
+        for (qsizetype i = 0; i <= s.size(); ++i) {
+            const bool bialy = i == s.size() || s[i].isSpace();
+            if (bialy && od >= 0) {
+                slowa << s.mid(od, i - od).toString();
+                od = -1;
+            } else if (!bialy && od < 0) {
+                od = i;
+            }
+        }
     };
     qsizetype od = 0;
-    for (auto it = kwota.globalMatch(tekst); it.hasNext();) {
+    // Most texts hold no amount with its thousands apart.
+    bool mozeKwota = false;
+    for (qsizetype i = 1; i + 1 < tekst.size() && !mozeKwota; ++i)
+        mozeKwota = tekst[i] == u' ' && tekst[i - 1].isDigit() && tekst[i + 1].isDigit();
+    for (auto it = mozeKwota ? kwota.globalMatch(tekst) : QRegularExpressionMatchIterator(); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         // Only a whole word: not the tail of a longer run of digits.
         const qsizetype a = m.capturedStart(), b = m.capturedEnd();

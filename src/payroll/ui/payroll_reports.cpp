@@ -42,8 +42,7 @@ public:
     void tytul(const QString& t)
     {
         c_.movePosition(QTextCursor::End);
-        c_.insertHtml(QStringLiteral("<h3>") + t.toHtmlEscaped() + QStringLiteral("</h3>"));
-        c_.insertText(QStringLiteral("\n"));
+        WstawTytul(c_, t);
     }
     void linie(const QStringList& l)
     {

@@ -321,7 +321,9 @@ void TFZapisKPVatB::BDrukujClick(int tag)
     // the book's renumbering is offered first.
     if (tag >= 0 && bb::WydrukNumerujeZapisy(wydruk.Raport)
         && !bb::NumeryZgodneZDatami(polaczenieOperacji(), idFirmy_, rodzaj_, d.Rok, d.Miesiac)
-        && PokazKomunikat(bb::PytanieORenumeracje(), QStringLiteral("Pytanie"), MB_ICONQUESTION | MB_YESNO) == IDYES)
+        && PokazKomunikat(bb::PytanieORenumeracje(), QStringLiteral("Pytanie"),
+                          MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2)
+               == IDYES)
         renumerujZapisy();
     const QVariantList p = bb::ParametryWydrukuKsiegi(rodzaj_, d, wydruk.Zestawienie);
     UslugiListyKsiegi().Drukuj(wydruk.Raport, 1, p);

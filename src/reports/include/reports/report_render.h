@@ -19,8 +19,9 @@ std::unique_ptr<QTextDocument> DokumentRaportu(const ReportDefinition& raport, i
                                                const QVariantList& ustawienia, const QString& tytul);
 
 // Lays a document out for the device's pages: a cell holding an amount, a
-// date or a number is kept on one line, and the paper turned across and
-// the font made smaller until every table fits the page's width.
+// date or a number is kept on one line (an amount to the right), words are
+// wrapped whole, and the paper turned across and the font made smaller
+// until every table fits the page's width.
 void DopasujDokument(QTextDocument& dokument, QPagedPaintDevice& device);
 
 // The report's sheet, or its document fitted to the device, on the
