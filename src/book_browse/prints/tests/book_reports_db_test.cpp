@@ -12,6 +12,7 @@
 #include "core/common/formatter.h"
 #include "core/data/data_module.h"
 #include "reports/report_render.h"
+#include "reports/table_sheet.h"
 #include "support/pdf_text.h"
 #include "support/program_database.h"
 #include <QRegularExpression>
@@ -337,6 +338,76 @@ TEST_P(BookReports, TheBookOfAMonthPrintedToPdfReadsBackInTheModelsLayout)
         przeniesienie += strona;
         EXPECT_EQ(suma(s, RazemOdPoczatkuRoku), FormatujKwote(Currency::fromGrosze(przeniesienie)));
     }
+}
+
+// The lump-sum register of a month in the register's model: the rates'
+// columns under their group, each page's sums with the carry of the
+// earlier months of the year (by the date of the revenue), across the page.
+TEST_P(BookReports, TheLumpSumRegisterCarriesTheEarlierMonthsOntoItsFirstPage)
+{
+    const int ryczalt = 11;
+    exec(QStringLiteral("INSERT INTO FIRMA (ID_FIRMY, NAZWA, RV_ID_RODZAJU) VALUES (?, 'Ryczałt', 3)"), {ryczalt});
+    exec(QStringLiteral("INSERT INTO RV_STAWKA_RYCZALTU (ID, ROK, STAWKA1, STAWKA2, STAWKA3, STAWKA4, STAWKA5, STAWKA6) "
+                        "VALUES (1, 2014, 30000, 55000, 85000, 170000, 200000, 100000)"));
+    const auto przychod = [&](int id, const QDate& data, int stawka, qint64 grosze) {
+        exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, DATA_UZYSKANIA_PRZYCHODU, NR_ZAPISU_KSIEGI, "
+                            "NR_DOKUMENTU, KOLUMNA, WARTOSC_KOLUMNY1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+             {id, ryczalt, data, data, id, QStringLiteral("R/%1").arg(id), stawka, grosze * Currency::Scale / 100});
+    };
+    // January and February before the month (one booked in March for a
+    // February revenue), March's own.
+    przychod(1, {2014, 1, 10}, 5, 100000);
+    przychod(2, {2014, 2, 10}, 1, 2500);
+    przychod(3, {2014, 3, 2}, 1, 30000);
+    exec(QStringLiteral("UPDATE RV_ZAPIS SET DATA_UZYSKANIA_PRZYCHODU = ? WHERE ID = 3"), {QDate(2014, 2, 27)});
+    przychod(4, {2014, 3, 5}, 4, 70000);
+    przychod(5, {2014, 4, 1}, 4, 99900);
+    QVariantList p(37);
+    p[0] = ryczalt;
+    p[1] = 2014;
+    p[2] = 3;
+    p[3] = QStringLiteral("Firma Łódzka");
+    p[5] = QStringLiteral("725-000-00-00");
+    const TabelaRaportu t = TabelaEwidencjiPrzychodow(edit(), p, false);
+    EXPECT_TRUE(t.sumyKsiegi);
+    EXPECT_TRUE(t.poziomo);
+    // The rates in the model's order: 20 %, 17 %, 3 %, 5,5 %, 8,5 %, 10 %.
+    QStringList stawki;
+    for (const KolumnaTabeli& k : t.kolumny)
+        if (k.grupa == QStringLiteral("Kwota przychodu opodatkowana według stawki"))
+            stawki << k.opis;
+    EXPECT_EQ(stawki, (QStringList{QStringLiteral("20 %"), QStringLiteral("17 %"), QStringLiteral("3 %"),
+                                   QStringLiteral("5,5 %"), QStringLiteral("8,5 %"), QStringLiteral("10 %")}));
+    // The months before: 1 000,00 at 20 %, 25,00 and 300,00 (a revenue of
+    // February booked in March) at 3 %.
+    EXPECT_EQ(t.przedOkresem, (std::vector<Currency>{Currency::fromGrosze(100000), Currency(), Currency::fromGrosze(32500),
+                                                     Currency(), Currency(), Currency(), Currency::fromGrosze(132500)}));
+    const QStringList l = TekstTabeli(t, ustawienia(true)).split(u'\n');
+    const auto linia = [&l](const char16_t* etykieta) {
+        for (const QString& s : l)
+            if (s.startsWith(u'|' + QString::fromUtf16(etykieta)))
+                return s.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(linia(PodsumowanieStrony).endsWith(QStringLiteral("| 0,00| 700,00| 0,00| 0,00| 0,00| 0,00| 700,00| |")))
+        << linia(PodsumowanieStrony).toStdString();
+    EXPECT_TRUE(linia(PrzeniesienieZPoprzedniejStrony)
+                    .endsWith(QStringLiteral("| 1 000,00| 0,00| 325,00| 0,00| 0,00| 0,00| 1 325,00| |")))
+        << linia(PrzeniesienieZPoprzedniejStrony).toStdString();
+    EXPECT_TRUE(linia(RazemOdPoczatkuRoku)
+                    .endsWith(QStringLiteral("| 1 000,00| 700,00| 325,00| 0,00| 0,00| 0,00| 2 025,00| |")))
+        << linia(RazemOdPoczatkuRoku).toStdString();
+
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("ryczalt.pdf"));
+    ASSERT_TRUE(ZapiszArkuszPdf(t, ustawienia(true), plik, QStringLiteral("Ewidencja przychodów")));
+    const qx::test::UkladPdf uklad = qx::test::UkladSlowPdf(plik);
+    ASSERT_EQ(uklad.strony.size(), 1u);
+    EXPECT_GT(uklad.strony[0].szerokosc, uklad.strony[0].wysokosc);
+    const QString tekst = qx::test::StronyPdf(plik).join(u'\n');
+    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral(R"(Przeniesienie z poprzedniej strony\s+1 000,00\s+0,00\s+325,00)"))))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Kwota przychodu opodatkowana według stawki"))) << tekst.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, BookReports, ::testing::ValuesIn(qx::test::engines()), qx::test::engineName);
