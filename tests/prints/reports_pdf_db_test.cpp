@@ -3,8 +3,9 @@
 // it, over a database of a thousand rows of what each report lists, then
 // read back with pdftotext: nothing stands past the page's edge, every date
 // is whole on its line, every amount of the rows stands whole, and no tail
-// of a broken amount starts a line. A report without a case here fails the
-// last test: each new report comes with its rows.
+// of a broken amount starts a line. A report without a case here (or
+// without a caption) fails the last test: each new report comes with its
+// rows.
 #include "assets/asset_register.h"
 #include "assets/records.h"
 #include "book/settlement/browsers.h"
@@ -839,13 +840,21 @@ TEST_P(ReportsPdf, TheInternalDocuments)
                            {10, Miesiac}, {11, AktualnaFirma.NazwaPelna}, {13, AktualnaFirma.NIP}}),
                 kwotyWierszy());}
 
+// Every report has its case here, and a caption of its own to show in
+// place of its name.
 TEST_P(ReportsPdf, EveryRegisteredReportHasItsCase)
 {
-    QStringList bez;
-    for (const QString& n : Reports().names())
-        if (Reports().find(n)->hasDocument() && !Przypadki().count(n))
+    QStringList bez, bezPodpisu;
+    for (const QString& n : Reports().names()) {
+        const ReportDefinition* r = Reports().find(n);
+        if (r->hasDocument() && !Przypadki().count(n))
             bez << n;
+        if (r->caption.trimmed().isEmpty())
+            bezPodpisu << n;
+    }
     EXPECT_TRUE(bez.isEmpty()) << "reports without a case: " << bez.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(bezPodpisu.isEmpty()) << "reports without a caption: " << bezPodpisu.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GE(Reports().names().size(), int(Przypadki().size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ReportsPdf, ::testing::ValuesIn(engines()), engineName);
