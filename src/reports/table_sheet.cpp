@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 
 namespace qx {
 
@@ -53,11 +52,6 @@ QFont czcionkaArkusza(double punkty, bool pogrubiona = false)
 bool wCalosci(const KolumnaTabeli& k)
 {
     return k.kwota || k.doPrawej || k.wCalosci;
-}
-
-bool slowoWCalosci(const QString& s)
-{
-    return SlowoWCalosci(s);
 }
 
 QString naglowekArkusza(const KolumnaTabeli& k)
@@ -112,7 +106,7 @@ struct Miara {
     double slowoCale = 0;  // the widest word of a wrapped text, capped higher
     double pelny = 0;      // the widest text of a wrapped column on one line
     double naglowek = 0;   // the widest word of the heading
-    QString tekstCalosci, tekstCalosciPogrubiony, slowoNaglowka, slowoTekstu;
+    QString tekstCalosci, tekstCalosciPogrubiony, slowoNaglowka;
     double caloscPogrubiona = 0;
 };
 
@@ -281,13 +275,10 @@ private:
                     continue;
                 }
                 const double w = fm.horizontalAdvance(s);
-                if (slowoWCalosci(s)) {
+                if (SlowoWCalosci(s)) {
                     calosc(m, s, w);
                 } else {
-                    if (std::min(w, limitWygodny) > m.slowoCale) {
-                        m.slowoCale = std::min(w, limitWygodny);
-                        m.slowoTekstu = s;
-                    }
+                    m.slowoCale = std::max(m.slowoCale, std::min(w, limitWygodny));
                     m.slowo = std::max(m.slowo, std::min(w, limitSlowa));
                 }
             }

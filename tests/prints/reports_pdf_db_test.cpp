@@ -284,9 +284,11 @@ protected:
                           : raport == QLatin1String("ListaTransakcjiVATKK") ? vat::WydrukListaTransakcjiKK
                           : sprzedaz                                        ? vat::WydrukNalezny
                                                                             : vat::WydrukNaliczony;
-        if (wybor != vat::WydrukNalezny && wybor != vat::WydrukNaliczony || raport.endsWith(QStringLiteral("_201401"))) {
+        const bool odWyboru = wybor == vat::WydrukListaTransakcji || wybor == vat::WydrukListaTransakcjiKK
+                              || raport.endsWith(QStringLiteral("_201401"));
+        if (odWyboru) {
             const auto w = vat::WydrukRejestru(k, wybor);
-            EXPECT_TRUE(w && (w->Raport == raport || wybor > 2)) << raport.toStdString();
+            EXPECT_TRUE(w && w->Raport == raport) << raport.toStdString();
             return w ? w->Parametry : QVariantList();
         }
         QVariantList s(37);
