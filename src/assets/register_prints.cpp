@@ -226,13 +226,16 @@ TabelaRaportu TabelaPlanuAmortyzacyjnego(qx::db::Connection& c, const QVariantLi
 
 void registerRegisterReports()
 {
-    DodajRaportTabeli(QStringLiteral("WykazSrodkowTrwalych"), TabelaWykazuST);
-    DodajRaportTabeli(QStringLiteral("KartaSrodkaTrwalego"), TabelaKartyST);
-    DodajRaportTabeli(QStringLiteral("Amortyzacja50kEUR"), TabelaLimituAmortyzacji);
-    DodajRaportTabeli(QStringLiteral("Wyposazenie"), TabelaWyposazenia);
+    DodajRaportTabeli(QStringLiteral("WykazSrodkowTrwalych"), QStringLiteral("Ewidencja środków trwałych"),
+                      TabelaWykazuST);
+    DodajRaportTabeli(QStringLiteral("KartaSrodkaTrwalego"), QStringLiteral("Karta środka trwałego"), TabelaKartyST);
+    DodajRaportTabeli(QStringLiteral("Amortyzacja50kEUR"), QStringLiteral("Wykorzystanie limitu amortyzacji"),
+                      TabelaLimituAmortyzacji);
+    DodajRaportTabeli(QStringLiteral("Wyposazenie"), QStringLiteral("Ewidencja wyposażenia"), TabelaWyposazenia);
     // The card prints its plan inside its own transaction: its new
     // instalments are not committed yet.
-    DodajRaportTabeli(QStringLiteral("PlanAmortyzacyjny"), TabelaPlanuAmortyzacyjnego, true);
+    DodajRaportTabeli(QStringLiteral("PlanAmortyzacyjny"), QStringLiteral("Plan amortyzacji"),
+                      TabelaPlanuAmortyzacyjnego, true);
 }
 
 } // namespace qx::assets

@@ -33,7 +33,7 @@ QString zapytanie(const QVariantList& p, const QString& kolumny, const QString& 
 
 void naglowek(QTextCursor& c, const QString& tytul, const QVariantList& p)
 {
-    c.insertHtml(QStringLiteral("<h3>") + tytul.toHtmlEscaped() + QStringLiteral("</h3>"));
+    WstawTytul(c, tytul);
     c.insertText(wartosc(p, 3) + u'\n' + wartosc(p, 4) + QStringLiteral("\nNIP: ") + wartosc(p, 15) + u'\n');
     if (!wartosc(p, 6).isEmpty())
         c.insertText(QStringLiteral("Filtr: ") + wartosc(p, 6) + u'\n');
@@ -143,10 +143,12 @@ void registerSettlementReports()
 {
     ReportDefinition a;
     a.name = QStringLiteral("Rozrachunki");
+    a.caption = QStringLiteral("Rozrachunki");
     a.document = rozrachunki;
     Reports().add(std::move(a));
     ReportDefinition b;
     b.name = QStringLiteral("RozrachunkiKK");
+    b.caption = QStringLiteral("Rozrachunki według kategorii i klasyfikacji");
     b.document = rozrachunkiKK;
     Reports().add(std::move(b));
 }

@@ -6,11 +6,7 @@
 #include "platform/db/connection.h"
 #include "reports/column_widths.h"
 #include "reports/report_registry.h"
-#include <QTextCursor>
-#include <QFontMetricsF>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
+#include "reports/table_sheet.h"
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -93,12 +89,8 @@ StronaWybrana WybranaStrona(const QString& tekst)
     return s;
 }
 
-namespace {
-
-// The columns shown: of a register, the unused ones (no value in any row)
-// and the net + VAT sum left out when the options say so, the dialog
-// offering both only there.
-std::vector<size_t> KolumnyWidoczne(const TabelaRaportu& t, const OpcjeDrukowania& o, const QString& raport)
+// The dialog offers both options only for a register.
+std::vector<size_t> KolumnyWidoczneTabeli(const TabelaRaportu& t, const OpcjeDrukowania& o, const QString& raport)
 {
     const size_t n = t.kolumny.size();
     std::vector<bool> uzyta(n, true);
@@ -117,12 +109,23 @@ std::vector<size_t> KolumnyWidoczne(const TabelaRaportu& t, const OpcjeDrukowani
     return idx;
 }
 
+QString TekstKomorki(const KolumnaTabeli& k, const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (k.kwota)
+        return FormatujKwote(Currency::fromRaw(v.toLongLong()));
+    return v.toString();
+}
+
+namespace {
+
 class Uklad {
 public:
     Uklad(const TabelaRaportu& t, const QVariantList& s, const QMap<QString, int>& szerokosci)
         : t_(t), o_(OpcjeZUstawien(s))
     {
-        idx_ = KolumnyWidoczne(t_, o_, s.value(UwNazwaRaportu).toString());
+        idx_ = KolumnyWidoczneTabeli(t_, o_, s.value(UwNazwaRaportu).toString());
         const bool auto_ = o_.rgSzerokosciKolumn == 1;
         int kwota = 0;
         const std::vector<Currency>& przed = t_.przedOkresem;
@@ -165,7 +168,11 @@ public:
         nrStrony_ = 1;
         wypisanych_ = 0;
         std::fill(strona_.begin(), strona_.end(), Currency());
-        std::fill(przeniesienie_.begin(), przeniesienie_.end(), Currency());
+        // The book's first page carries the year before the period.
+        if (t_.sumyKsiegi)
+            przeniesienie_ = rok_;
+        else
+            std::fill(przeniesienie_.begin(), przeniesienie_.end(), Currency());
         pozycji_ = 0;
         bufor_.clear();
         przeniesienieTeksty_.clear();
@@ -203,7 +210,7 @@ private:
     {
         if (o_.CSums == 0)
             return 0;
-        const int n = 3 + (rok_.empty() || !t_.narastajaco ? 0 : 1);
+        const int n = t_.sumyKsiegi ? 3 : 3 + (rok_.empty() || !t_.narastajaco ? 0 : 1);
         return 1 + n + (o_.CSeparateSums ? n - 1 : 0);
     }
 
@@ -351,7 +358,19 @@ private:
         for (size_t i = 0; i < razem.size(); ++i)
             razem[i] += strona_[i];
         std::vector<QString> razemTeksty;
-        if (o_.CSums == 2 || (o_.CSums == 1 && ostatnia)) {
+        if (t_.sumyKsiegi && (o_.CSums == 2 || (o_.CSums == 1 && ostatnia))) {
+            razemTeksty = teksty(razem);
+            const std::vector<QString> linie{
+                liniaSumy(QString::fromUtf16(PodsumowanieStrony), teksty(strona_)),
+                liniaSumy(QString::fromUtf16(PrzeniesienieZPoprzedniejStrony),
+                          przeniesienieTeksty_.size() == razem.size() ? przeniesienieTeksty_ : teksty(przeniesienie_)),
+                liniaSumy(QString::fromUtf16(RazemOdPoczatkuRoku), razemTeksty)};
+            for (size_t i = 0; i < linie.size(); ++i) {
+                if (i > 0 && o_.CSeparateSums)
+                    dodaj(ramka(u'-'));
+                dodaj(linie[i]);
+            }
+        } else if (o_.CSums == 2 || (o_.CSums == 1 && ostatnia)) {
             std::vector<QString> linie;
             razemTeksty = teksty(razem);
             if (dziel_) {
@@ -464,99 +483,20 @@ QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia,
     return tekst;
 }
 
-void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& t, const QVariantList& ustawienia)
-{
-    const OpcjeDrukowania o = OpcjeZUstawien(ustawienia);
-    const std::vector<size_t> idx = KolumnyWidoczne(t, o, ustawienia.value(UwNazwaRaportu).toString());
-    // The margins are counted in the text kind's characters and lines.
-    const QFontMetricsF znak(CzcionkaTekstuRaportu());
-    QTextFrameFormat marginesy;
-    marginesy.setLeftMargin(o.ELewy * znak.horizontalAdvance(u'M'));
-    marginesy.setRightMargin(o.EPrawy * znak.horizontalAdvance(u'M'));
-    marginesy.setTopMargin(o.EGorny * znak.lineSpacing());
-    marginesy.setBottomMargin(o.EDolny * znak.lineSpacing());
-    QTextCursor c(&dokument);
-    c.insertFrame(marginesy);
-    c.insertHtml(QStringLiteral("<h3>") + t.tytul.toHtmlEscaped() + QStringLiteral("</h3>"));
-    for (const QString& l : t.naglowek)
-        c.insertText(l + u'\n');
-    const int n = int(idx.size());
-    if (n == 0)
-        return;
-    const bool numery = o.CNumbers != 0;
-    QTextTable* tabela = c.insertTable(numery ? 2 : 1, n);
-    // "Małe" numbers smaller than the heading, "Duże" bold and spaced.
-    QTextCharFormat numer;
-    if (o.CNumbers == 2)
-        numer.setFontPointSize(dokument.defaultFont().pointSizeF() * 0.8);
-    if (o.CNumbers == 3)
-        numer.setFontWeight(QFont::Bold);
-    for (int i = 0; i < n; ++i) {
-        const KolumnaTabeli& k = t.kolumny[idx[size_t(i)]];
-        tabela->cellAt(0, i).firstCursorPosition().insertText(k.naglowek.join(u' '));
-        if (numery)
-            tabela->cellAt(1, i).firstCursorPosition().insertText(o.CNumbers == 3 ? duzyNumer(k.numer) : k.numer,
-                                                                   numer);
-    }
-    std::vector<Currency> sumy(static_cast<size_t>(n));
-    const auto wiersz = [&](const std::vector<QString>& pola) {
-        tabela->appendRows(1);
-        const int r = tabela->rows() - 1;
-        for (int i = 0; i < n; ++i)
-            tabela->cellAt(r, i).firstCursorPosition().insertText(pola[size_t(i)]);
-    };
-    if (t.wiersze) {
-        t.wiersze([&](const WierszTabeli& w) {
-            std::vector<QString> pola(static_cast<size_t>(n));
-            for (size_t i = 0; i < size_t(n); ++i) {
-                const size_t k = idx[i];
-                if (k >= w.size())
-                    continue;
-                if (!t.kolumny[k].kwota) {
-                    pola[i] = w[k].toString();
-                } else if (!w[k].isNull()) {
-                    const Currency kwota = Currency::fromRaw(w[k].toLongLong());
-                    sumy[i] += kwota;
-                    pola[i] = FormatujKwote(kwota);
-                }
-            }
-            wiersz(pola);
-        });
-    }
-    // The year before the period has one amount per amount column, the
-    // hidden ones too.
-    std::vector<Currency> przed(static_cast<size_t>(n));
-    for (size_t i = 0, kwota = 0; i < t.kolumny.size(); ++i) {
-        if (!t.kolumny[i].kwota)
-            continue;
-        const auto gdzie = std::find(idx.begin(), idx.end(), i);
-        if (gdzie != idx.end() && kwota < t.przedOkresem.size())
-            przed[size_t(gdzie - idx.begin())] = t.przedOkresem[kwota];
-        ++kwota;
-    }
-    const auto sumaWiersza = [&](const QString& etykieta, bool narastajaco) {
-        std::vector<QString> pola(static_cast<size_t>(n));
-        pola[0] = etykieta;
-        for (size_t i = 0; i < size_t(n); ++i)
-            if (t.kolumny[idx[i]].kwota)
-                pola[i] = FormatujKwote(sumy[i] + (narastajaco ? przed[i] : Currency()));
-        wiersz(pola);
-    };
-    sumaWiersza(QStringLiteral("Razem"), false);
-    if (t.narastajaco && !t.przedOkresem.empty())
-        sumaWiersza(QStringLiteral("Od początku roku"), true);
-}
-
-void DodajRaportTabeli(const QString& nazwa, UkladTabeli uklad, bool naEdycji, const std::vector<KolumnaTabeli>& kolumny)
+void DodajRaportTabeli(const QString& nazwa, const QString& podpis, UkladTabeli uklad, bool naEdycji,
+                       const std::vector<KolumnaTabeli>& kolumny)
 {
     const auto polaczenie = [naEdycji]() -> qx::db::Connection& {
         return naEdycji ? DataM->EditConnection.Physical() : DataM->BrowseConnection.Physical();
     };
     ReportDefinition r;
     r.name = nazwa;
-    r.documentWithSettings = [uklad, polaczenie](QTextDocument& d, int, const QVariantList& p, const QVariantList& s) {
-        if (DataM)
-            DokumentTabeli(d, uklad(polaczenie(), p), s);
+    r.caption = podpis;
+    r.sheet = [uklad, polaczenie](QPagedPaintDevice& d, int, const QVariantList& p, const QVariantList& s) {
+        return DataM && DrukujArkusz(d, uklad(polaczenie(), p), s);
+    };
+    r.sheetText = [uklad, polaczenie](int, const QVariantList& p, const QVariantList& s) {
+        return DataM ? TekstTabeli(uklad(polaczenie(), p), s) : QString();
     };
     r.lines = [uklad, polaczenie, nazwa](int, const QVariantList& p, const QVariantList& s) {
         if (!DataM)

@@ -5,9 +5,30 @@
 
 namespace qx {
 
+void WstawTytul(QTextCursor& c, const QString& tytul)
+{
+    QTextBlockFormat akapit;
+    akapit.setAlignment(Qt::AlignHCenter);
+    akapit.setBottomMargin(8);
+    QTextCharFormat znaki;
+    znaki.setFontWeight(QFont::Bold);
+    znaki.setProperty(QTextFormat::FontSizeAdjustment, 2);
+    if (c.block().length() > 1)
+        c.insertBlock(akapit, znaki);
+    else {
+        c.setBlockFormat(akapit);
+        c.setBlockCharFormat(znaki);
+    }
+    c.insertText(tytul, znaki);
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
 QTextTable* WstawTabele(QTextCursor& c, const QStringList& naglowki)
 {
     QTextTable* t = c.insertTable(1, int(naglowki.size()));
+    QTextTableFormat f = t->format();
+    f.setHeaderRowCount(1);
+    t->setFormat(f);
     for (int i = 0; i < naglowki.size(); ++i)
         t->cellAt(0, i).firstCursorPosition().insertText(naglowki[i]);
     return t;

@@ -173,6 +173,32 @@ QString ZrodloWydrukuKsiegi()
                           "wartosc_kolumny6, kwota_zapisu from rv_zapis ");
 }
 
+bool WydrukNumerujeZapisy(const QString& raport)
+{
+    return raport == QLatin1String("Ksiega") || raport == QLatin1String("EwidencjaPiR")
+           || raport == QLatin1String("EwidencjaPrzychodow");
+}
+
+bool NumeryZgodneZDatami(Connection& c, int idFirmy, int rodzaj, int rok, int miesiac)
+{
+    const QDate od(rok, miesiac, 1);
+    // The column name is the program's own.
+    const QString data = rodzaj == 3 ? QStringLiteral("DATA_UZYSKANIA_PRZYCHODU") : QStringLiteral("DATA_ZAPISU");
+    auto r = c.exec(QStringLiteral("select NR_ZAPISU_KSIEGI from RV_ZAPIS where ID_FIRMY = ? and KOLUMNA > 0 "
+                                   "and COALESCE(RENUMERUJ, 1) <> 0 and ")
+                        + data + QStringLiteral(" >= ? and ") + data + QStringLiteral(" < ? order by ") + data
+                        + QStringLiteral(", NR_ZAPISU_KSIEGI, ID"),
+                    Params(QVariantList{idFirmy, od, od.addMonths(1)}));
+    qint64 poprzedni = 0;
+    for (; !r.eof(); r.next()) {
+        const qint64 nr = r.value(0).toLongLong();
+        if (nr <= poprzedni)
+            return false;
+        poprzedni = nr;
+    }
+    return true;
+}
+
 bool PytanieOKolumnie12(bool nowyWzor, const TWydrukKsiegi& wydruk, bool wpisyWKolumnie12)
 {
     return nowyWzor && wydruk.Raport != QLatin1String("KsiegaRok") && wpisyWKolumnie12;

@@ -49,55 +49,108 @@ KolumnaTabeli kolumna(const char* nazwa, const char* numer, std::initializer_lis
     return k;
 }
 
+// A column of the printed model: its group and heading on the sheet.
+KolumnaTabeli wzoru(KolumnaTabeli k, const char* grupa, const char* opis, bool wCalosci = false)
+{
+    k.grupa = QString::fromUtf8(grupa);
+    k.opis = QString::fromUtf8(opis);
+    k.wCalosci = wCalosci;
+    return k;
+}
+
 QVariant kwota(Currency c, bool jest)
 {
     return jest ? QVariant(qlonglong(c.raw())) : QVariant();
 }
 
 // The book's amount columns in stored numbers (the older model's) and where
-// each stands in the printed row; a sum column adds the stored ones.
+// each stands in the printed row; a sum column adds the stored ones, and
+// one without any (the research and development costs) stays blank.
 struct KolumnaKsiegi {
     std::vector<int> zapisane;
 };
 
-std::vector<KolumnaKsiegi> kwotyKsiegi(bool nowyWzor)
+std::vector<KolumnaKsiegi> kwotyKsiegi(WzorKsiegi wzor)
 {
     // Stored 12 (advertising, before 2007) has no column in the new model.
-    if (nowyWzor)
+    switch (wzor) {
+    case WzorKsiegi2016:
+        return {{{7}}, {{8}}, {{7, 8}}, {{10}}, {{11}}, {{13}}, {{14}}, {{13, 14}}, {{16}}, {{}}};
+    case WzorKsiegi2007:
         return {{{7}}, {{8}}, {{7, 8}}, {{10}}, {{11}}, {{13}}, {{14}}, {{13, 14}}, {{16}}};
-    return {{{7}}, {{8}}, {{7, 8}}, {{10}}, {{11}}, {{12}}, {{13}}, {{14}}, {{12, 13, 14}}, {{16}}};
+    default:
+        return {{{7}}, {{8}}, {{7, 8}}, {{10}}, {{11}}, {{12}}, {{13}}, {{14}}, {{12, 13, 14}}, {{16}}};
+    }
+}
+
+// Where the amount columns stand in a row of the columns.
+std::vector<size_t> pozycjeKwot(const std::vector<KolumnaTabeli>& k)
+{
+    std::vector<size_t> p;
+    for (size_t i = 0; i < k.size(); ++i)
+        if (k[i].kwota)
+            p.push_back(i);
+    return p;
 }
 
 } // namespace
 
-std::vector<KolumnaTabeli> KolumnyWydrukuKsiegi(bool nowyWzor)
+WzorKsiegi WzorKsiegiRoku(bool nowyWzor, int rok)
 {
+    if (!nowyWzor)
+        return WzorKsiegi2003;
+    return rok >= 2016 ? WzorKsiegi2016 : WzorKsiegi2007;
+}
+
+std::vector<KolumnaTabeli> KolumnyWydrukuKsiegi(WzorKsiegi wzor)
+{
+    const char* kontrahent = "Kontrahent";
+    const char* przychod = "Przychód";
+    const char* wydatki = "Wydatki (koszty)";
     std::vector<KolumnaTabeli> k{
-        kolumna("LP", "1", {"Lp."}, 5),
-        kolumna("DATA", "2", {"Data", "zdarzenia", "gospod."}, 10),
-        kolumna("DOWOD", "3", {"Nr dowodu", "księgowego"}, 14),
-        kolumna("KONTRAHENT", "4", {"Kontrahent", "imię i nazwisko", "(firma)"}, 22),
-        kolumna("ADRES", "5", {"Kontrahent", "adres"}, 22),
-        kolumna("OPIS", "6", {"Opis", "zdarzenia", "gospodarczego"}, 22),
-        kolumna("K7", "7", {"Przychód", "wart. sprzed.", "tow. i usług"}, 13, true),
-        kolumna("K8", "8", {"Przychód", "pozostałe", "przychody"}, 13, true),
-        kolumna("K9", "9", {"Przychód", "razem", "(7+8)"}, 13, true),
-        kolumna("K10", "10", {"Zakup tow.", "handlowych", "i materiałów"}, 13, true),
-        kolumna("K11", "11", {"Koszty", "uboczne", "zakupu"}, 13, true),
+        wzoru(kolumna("LP", "1", {"Lp."}, 5), "", "Lp.", true),
+        wzoru(kolumna("DATA", "2", {"Data", "zdarzenia", "gospod."}, 10), "", "Data zdarzenia gospodarczego", true),
+        wzoru(kolumna("DOWOD", "3", {"Nr dowodu", "księgowego"}, 14), "", "Nr dowodu księgowego"),
+        wzoru(kolumna("KONTRAHENT", "4", {"Kontrahent", "imię i nazwisko", "(firma)"}, 22), kontrahent,
+              "imię i nazwisko (firma)"),
+        wzoru(kolumna("ADRES", "5", {"Kontrahent", "adres"}, 22), kontrahent, "adres"),
+        wzoru(kolumna("OPIS", "6", {"Opis", "zdarzenia", "gospodarczego"}, 22), "", "Opis zdarzenia gospodarczego"),
+        wzoru(kolumna("K7", "7", {"Przychód", "wart. sprzed.", "tow. i usług"}, 13, true), przychod,
+              "wartość sprzedanych towarów i usług"),
+        wzoru(kolumna("K8", "8", {"Przychód", "pozostałe", "przychody"}, 13, true), przychod, "pozostałe przychody"),
+        wzoru(kolumna("K9", "9", {"Przychód", "razem", "(7+8)"}, 13, true), przychod, "razem przychód (7+8)"),
+        wzoru(kolumna("K10", "10", {"Zakup tow.", "handlowych", "i materiałów"}, 13, true), "",
+              "Zakup towarów handlowych i materiałów według cen zakupu"),
+        wzoru(kolumna("K11", "11", {"Koszty", "uboczne", "zakupu"}, 13, true), "", "Koszty uboczne zakupu"),
     };
-    if (nowyWzor) {
-        k.push_back(kolumna("K12", "12", {"Wydatki", "wynagrodz.", "w got. i nat."}, 13, true));
-        k.push_back(kolumna("K13", "13", {"Wydatki", "pozostałe", "wydatki"}, 13, true));
-        k.push_back(kolumna("K14", "14", {"Wydatki", "razem", "(12+13)"}, 13, true));
-        k.push_back(kolumna("K15", "15", {"", "", ""}, 13, true));
-        k.push_back(kolumna("UWAGI", "16", {"Uwagi"}, 16));
+    if (wzor != WzorKsiegi2003) {
+        k.push_back(wzoru(kolumna("K12", "12", {"Wydatki", "wynagrodz.", "w got. i nat."}, 13, true), wydatki,
+                          "wynagrodzenia w gotówce i w naturze"));
+        k.push_back(wzoru(kolumna("K13", "13", {"Wydatki", "pozostałe", "wydatki"}, 13, true), wydatki,
+                          "pozostałe wydatki"));
+        k.push_back(wzoru(kolumna("K14", "14", {"Wydatki", "razem", "(12+13)"}, 13, true), wydatki,
+                          "razem wydatki (12+13)"));
+        k.push_back(wzoru(kolumna("K15", "15", {"", "", ""}, 13, true), "", ""));
+        if (wzor == WzorKsiegi2016) {
+            const char* br = "Koszty działalności badawczo-rozwojowej, o których mowa w art. 26e ustawy o podatku "
+                             "dochodowym";
+            k.push_back(wzoru(kolumna("BR_OPIS", "16", {"Koszty B+R", "opis", "kosztu"}, 16), br, "opis kosztu"));
+            k.push_back(wzoru(kolumna("BR", "16", {"Koszty B+R", "wartość"}, 13, true), br, "wartość"));
+            k.push_back(wzoru(kolumna("UWAGI", "17", {"Uwagi"}, 16), "", "Uwagi"));
+        } else {
+            k.push_back(wzoru(kolumna("UWAGI", "16", {"Uwagi"}, 16), "", "Uwagi"));
+        }
     } else {
-        k.push_back(kolumna("K12", "12", {"Koszty", "reprezent.", "i reklamy"}, 13, true));
-        k.push_back(kolumna("K13", "13", {"Wydatki", "wynagrodz.", "w got. i nat."}, 13, true));
-        k.push_back(kolumna("K14", "14", {"Wydatki", "pozostałe", "wydatki"}, 13, true));
-        k.push_back(kolumna("K15", "15", {"Wydatki", "razem", "(12+13+14)"}, 13, true));
-        k.push_back(kolumna("K16", "16", {"", "", ""}, 13, true));
-        k.push_back(kolumna("UWAGI", "17", {"Uwagi"}, 16));
+        k.push_back(wzoru(kolumna("K12", "12", {"Koszty", "reprezent.", "i reklamy"}, 13, true), "",
+                          "Koszty reprezentacji i reklamy (limitowane)"));
+        k.push_back(wzoru(kolumna("K13", "13", {"Wydatki", "wynagrodz.", "w got. i nat."}, 13, true), wydatki,
+                          "wynagrodzenia w gotówce i w naturze"));
+        k.push_back(wzoru(kolumna("K14", "14", {"Wydatki", "pozostałe", "wydatki"}, 13, true), wydatki,
+                          "pozostałe wydatki"));
+        k.push_back(wzoru(kolumna("K15", "15", {"Wydatki", "razem", "(12+13+14)"}, 13, true), wydatki,
+                          "razem wydatki (12+13+14)"));
+        k.push_back(wzoru(kolumna("K16", "16", {"", "", ""}, 13, true), "", ""));
+        k.push_back(wzoru(kolumna("UWAGI", "17", {"Uwagi"}, 16), "", "Uwagi"));
     }
     return k;
 }
@@ -118,10 +171,12 @@ struct KwotyZapisu {
     }
 };
 
-// The printed amounts of one entry's stored columns.
-void rozlozKwoty(const KwotyZapisu& zapisane, const std::vector<KolumnaKsiegi>& uklad, WierszTabeli& wiersz, size_t od)
+// The printed amounts of one entry's stored columns, at the amount
+// columns' places.
+void rozlozKwoty(const KwotyZapisu& zapisane, const std::vector<KolumnaKsiegi>& uklad, WierszTabeli& wiersz,
+                 const std::vector<size_t>& pozycje)
 {
-    for (size_t i = 0; i < uklad.size(); ++i) {
+    for (size_t i = 0; i < uklad.size() && i < pozycje.size(); ++i) {
         Currency s;
         bool jest = false;
         for (int z : uklad[i].zapisane) {
@@ -130,7 +185,7 @@ void rozlozKwoty(const KwotyZapisu& zapisane, const std::vector<KolumnaKsiegi>& 
                 jest = true;
             }
         }
-        wiersz[od + i] = kwota(s, jest);
+        wiersz[pozycje[i]] = kwota(s, jest);
     }
 }
 
@@ -179,15 +234,18 @@ struct Kolumny {
 
 TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p)
 {
-    const bool nowy = p.value(16).toBool();
+    const int rok = p.value(1).toInt();
+    const int miesiac = p.value(2).toInt();
+    const WzorKsiegi wzor = WzorKsiegiRoku(p.value(16).toBool(), rok);
     TabelaRaportu t;
     t.tytul = QStringLiteral("PODATKOWA KSIĘGA PRZYCHODÓW I ROZCHODÓW");
     t.naglowek = naglowekFirmy(p, 15, okresMiesiaca(p));
-    t.kolumny = KolumnyWydrukuKsiegi(nowy);
+    t.kolumny = KolumnyWydrukuKsiegi(wzor);
     t.narastajaco = true;
-    const auto uklad = kwotyKsiegi(nowy);
-    const int rok = p.value(1).toInt();
-    const int miesiac = p.value(2).toInt();
+    t.sumyKsiegi = true;
+    t.poziomo = true;
+    const auto uklad = kwotyKsiegi(wzor);
+    const std::vector<size_t> pozycje = pozycjeKwot(t.kolumny);
     // The earlier months of the year, as the monthly summing counts them.
     KwotyZapisu przed;
     if (miesiac > 1) {
@@ -197,14 +255,14 @@ TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p)
             przed.dodaj(r.value(0).toInt(), Currency::fromStored(r.value(1)));
     }
     WierszTabeli sumy(t.kolumny.size());
-    rozlozKwoty(przed, uklad, sumy, 6);
-    for (size_t i = 0; i < uklad.size(); ++i)
-        t.przedOkresem.push_back(Currency::fromRaw(sumy[6 + i].toLongLong()));
+    rozlozKwoty(przed, uklad, sumy, pozycje);
+    for (size_t i : pozycje)
+        t.przedOkresem.push_back(Currency::fromRaw(sumy[i].toLongLong()));
 
     const QString sql = tekst(p, 5);
     const QVariantMap wartosci = p.value(36).toMap();
     const size_t n = t.kolumny.size();
-    t.wiersze = [&c, sql, wartosci, uklad, n](const std::function<void(const WierszTabeli&)>& wiersz) {
+    t.wiersze = [&c, sql, wartosci, uklad, pozycje, n](const std::function<void(const WierszTabeli&)>& wiersz) {
         WierszTabeli w(n);
         KwotyZapisu kwoty;
         auto r = c.exec(sql, Params(wartosci));
@@ -223,7 +281,7 @@ TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p)
                 if (kol != 0)
                     kwoty.dodaj(kol, Currency::fromStored(r.value(k.wartosc[i])));
             }
-            rozlozKwoty(kwoty, uklad, w, 6);
+            rozlozKwoty(kwoty, uklad, w, pozycje);
             w[n - 1] = r.value(k.uwagi).toString();
             wiersz(w);
         }
@@ -233,18 +291,23 @@ TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p)
 
 TabelaRaportu TabelaKsiegiRok(qx::db::Connection& c, const QVariantList& p)
 {
-    const bool nowy = p.value(16).toBool();
+    const int rok = p.value(1).toInt();
+    // The year's settlement has no research and development costs.
+    WzorKsiegi wzor = WzorKsiegiRoku(p.value(16).toBool(), rok);
+    if (wzor == WzorKsiegi2016)
+        wzor = WzorKsiegi2007;
     TabelaRaportu t;
     t.tytul = QStringLiteral("ROZLICZENIE KSIĘGI PRZYCHODÓW I ROZCHODÓW");
-    t.naglowek = naglowekFirmy(p, 15, QStringLiteral("Rok: ") + QString::number(p.value(1).toInt()));
-    std::vector<KolumnaTabeli> k = KolumnyWydrukuKsiegi(nowy);
+    t.naglowek = naglowekFirmy(p, 15, QStringLiteral("Rok: ") + QString::number(rok));
     t.kolumny = {kolumna("MIESIAC", "1", {"Miesiąc"}, 20)};
-    t.kolumny.insert(t.kolumny.end(), k.begin() + 6, k.end() - 1);
-    const auto uklad = kwotyKsiegi(nowy);
+    for (const KolumnaTabeli& k : KolumnyWydrukuKsiegi(wzor))
+        if (k.kwota)
+            t.kolumny.push_back(k);
+    const auto uklad = kwotyKsiegi(wzor);
+    const std::vector<size_t> pozycje = pozycjeKwot(t.kolumny);
     const int firma = p.value(0).toInt();
-    const int rok = p.value(1).toInt();
     const size_t n = t.kolumny.size();
-    t.wiersze = [&c, firma, rok, uklad, n](const std::function<void(const WierszTabeli&)>& wiersz) {
+    t.wiersze = [&c, firma, rok, uklad, pozycje, n](const std::function<void(const WierszTabeli&)>& wiersz) {
         auto r = c.exec(QStringLiteral("exec RV_XW_RozliczenieRoczne ?, ?, ?"), Params(QVariantList{firma, rok, 4095}));
         const int kolumn[] = {7, 8, 10, 11, 12, 13, 14, 16};
         for (; !r.eof(); r.next()) {
@@ -253,7 +316,7 @@ TabelaRaportu TabelaKsiegiRok(qx::db::Connection& c, const QVariantList& p)
             KwotyZapisu kwoty;
             for (int i = 0; i < 8; ++i)
                 kwoty.dodaj(kolumn[i], Currency::fromStored(r.value(1 + i)));
-            rozlozKwoty(kwoty, uklad, w, 1);
+            rozlozKwoty(kwoty, uklad, w, pozycje);
             wiersz(w);
         }
     };
@@ -362,23 +425,32 @@ TabelaRaportu TabelaEwidencjiPrzychodow(qx::db::Connection& c, const QVariantLis
     if (rok) {
         t.kolumny = {kolumna("MIESIAC", "1", {"Miesiąc"}, 20)};
     } else {
-        t.kolumny = {kolumna("LP", "1", {"Lp."}, 5), kolumna("DATA_WPISU", "2", {"Data", "wpisu"}, 10),
-                     kolumna("DATA", "3", {"Data uzysk.", "przychodu"}, 10),
-                     kolumna("DOWOD", "4", {"Nr dowodu"}, 14)};
+        t.kolumny = {wzoru(kolumna("LP", "1", {"Lp."}, 5), "", "Lp.", true),
+                     wzoru(kolumna("DATA_WPISU", "2", {"Data", "wpisu"}, 10), "", "Data wpisu", true),
+                     wzoru(kolumna("DATA", "3", {"Data uzysk.", "przychodu"}, 10), "", "Data uzyskania przychodu", true),
+                     wzoru(kolumna("DOWOD", "4", {"Nr dowodu"}, 14), "",
+                           "Nr dowodu, na podstawie którego dokonano wpisu")};
+        // The register's model, printed across the page with each page's sums.
+        t.sumyKsiegi = true;
+        t.poziomo = true;
     }
     // The rates in the model's order: the highest first.
     const int kolejnosc[] = {5, 4, 1, 2, 3, 6};
     int nr = int(t.kolumny.size()) + 1;
+    const int pierwszaStawka = nr;
     for (int s : kolejnosc) {
         const QString nazwa = QStringLiteral("ST%1").arg(s);
         KolumnaTabeli k = kolumna("", "", {"Przychód wg", ""}, 13, true);
         k.nazwa = nazwa;
         k.numer = QString::number(nr++);
         k.naglowek[1] = QStringLiteral("stawki ") + PodpisStawki(stawki[size_t(s - 1)].toDouble());
+        k.grupa = QStringLiteral("Kwota przychodu opodatkowana według stawki");
+        k.opis = PodpisStawki(stawki[size_t(s - 1)].toDouble());
         t.kolumny.push_back(k);
     }
     KolumnaTabeli ogolem = kolumna("OGOLEM", "", {"Ogółem", "przychód"}, 13, true);
     ogolem.numer = QString::number(nr++);
+    ogolem.opis = QStringLiteral("Ogółem przychód (%1-%2)").arg(pierwszaStawka).arg(nr - 2);
     t.kolumny.push_back(ogolem);
     if (!rok) {
         KolumnaTabeli uwagi = kolumna("UWAGI", "", {"Uwagi"}, 16);
@@ -388,6 +460,20 @@ TabelaRaportu TabelaEwidencjiPrzychodow(qx::db::Connection& c, const QVariantLis
     const int firma = p.value(0).toInt();
     const QDate od = rok ? QDate(r0, 1, 1) : QDate(r0, std::max(1, p.value(2).toInt()), 1);
     const size_t n = t.kolumny.size();
+    // The months of the year before the month, carried onto its first page.
+    if (!rok) {
+        auto r = c.exec(QStringLiteral("select sum(st1), sum(st2), sum(st3), sum(st4), sum(st5), sum(st6) "
+                                       "from rv_v_zapis_ryczalt where ID_FIRMY = ? and DATA_UZYSKANIA_PRZYCHODU >= ? "
+                                       "and DATA_UZYSKANIA_PRZYCHODU < ? and KOLUMNA <> 0"),
+                        Params(QVariantList{firma, QDate(r0, 1, 1), od}));
+        Currency suma;
+        for (int s : kolejnosc) {
+            const Currency k = r.eof() ? Currency() : Currency::fromStored(r.value(s - 1));
+            t.przedOkresem.push_back(k);
+            suma += k;
+        }
+        t.przedOkresem.push_back(suma);
+    }
     t.wiersze = [&c, firma, od, rok, n, kolejnosc](const std::function<void(const WierszTabeli&)>& wiersz) {
         const size_t o = rok ? 1 : 4;
         const auto kwoty = [&](const qx::db::Result& r, int pierwsza, WierszTabeli& w) {

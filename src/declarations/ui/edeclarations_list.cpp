@@ -416,6 +416,7 @@ void registerEDeclarationsList(ObjectTypeRegistry& registry)
 {
     ReportDefinition raport;
     raport.name = QStringLiteral("EDeklaracje");
+    raport.caption = QStringLiteral("Zestawienie e-deklaracji");
     raport.document = zestawienie;
     Reports().add(std::move(raport));
     registry.registerListWindow(TypListyEDeklaracji,

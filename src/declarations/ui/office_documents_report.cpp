@@ -74,6 +74,7 @@ void registerOfficeDocumentsReport()
 {
     ReportDefinition r;
     r.name = QStringLiteral("DokumentyDoUS");
+    r.caption = QStringLiteral("Wykaz dokumentów dla urzędu skarbowego");
     r.document = dokumenty;
     Reports().add(std::move(r));
 }

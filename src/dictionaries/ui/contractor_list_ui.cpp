@@ -83,7 +83,7 @@ void listaKontrahentow(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
     const auto v = [&p](int i) { return i < p.size() ? p[i].toString() : QString(); };
-    c.insertHtml(QStringLiteral("<h3>Lista kontrahentów</h3>"));
+    WstawTytul(c, QStringLiteral("Lista kontrahentów"));
     c.insertText(v(3) + u'\n' + v(4) + QStringLiteral("\nNIP: ") + v(7) + u'\n');
     if (!v(6).isEmpty())
         c.insertText(QStringLiteral("Filtr: ") + v(6) + u'\n');
@@ -110,6 +110,7 @@ void registerContractorReports()
 {
     ReportDefinition d;
     d.name = QStringLiteral("ListaKontrahentow");
+    d.caption = QStringLiteral("Lista kontrahentów");
     d.document = listaKontrahentow;
     Reports().add(std::move(d));
 }

@@ -199,7 +199,7 @@ QString sql(const QVariantList& p)
 void rejestrPlatnosci(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
-    c.insertHtml(QStringLiteral("<h3>Rejestr płatności</h3>"));
+    WstawTytul(c, QStringLiteral("Rejestr płatności"));
     c.insertText(tekst(p, 3) + u'\n' + tekst(p, 4) + QStringLiteral("\nNIP: ") + tekst(p, 7) + u'\n');
     if (!tekst(p, 6).isEmpty())
         c.insertText(QStringLiteral("Filtr: ") + tekst(p, 6) + u'\n');
@@ -230,7 +230,7 @@ void dokumentyRozliczane(QTextDocument& doc, int, const QVariantList& p)
     QTextCursor c(&doc);
     auto& polaczenie = DataM->BrowseConnection.Physical();
     const int id = tekst(p, 0).toInt();
-    c.insertHtml(QStringLiteral("<h3>Zestawienie rozliczanych dokumentów</h3>"));
+    WstawTytul(c, QStringLiteral("Zestawienie rozliczanych dokumentów"));
     auto d = polaczenie.exec(QStringLiteral("select NUMER, DATA, ID_TYPU, KWOTA, NAZWA_PLATNIKA, TYTULEM from "
                                             "RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :id"),
                              QVariantMap{{QStringLiteral("id"), id}});
@@ -368,16 +368,19 @@ void registerFinancialDocumentReports()
 {
     ReportDefinition przelewy;
     przelewy.name = QStringLiteral("Przelew");
+    przelewy.caption = QStringLiteral("Przelew");
     przelewy.ownDialog = [](int wariant, const QVariantList& p, int& tryb, const QString& plik) {
         drukujStrone(wariant, p, tryb, plik);
     };
     Reports().add(std::move(przelewy));
     ReportDefinition rejestr;
     rejestr.name = QStringLiteral("RejestrPlatnosci");
+    rejestr.caption = QStringLiteral("Rejestr płatności");
     rejestr.document = rejestrPlatnosci;
     Reports().add(std::move(rejestr));
     ReportDefinition rozliczane;
     rozliczane.name = QStringLiteral("DokumentyRozliczane");
+    rozliczane.caption = QStringLiteral("Zestawienie rozliczanych dokumentów");
     rozliczane.document = dokumentyRozliczane;
     Reports().add(std::move(rozliczane));
     book::DrukujDokumentFinansowy = [](int id) { DrukujDokumentFinansowy(id); };

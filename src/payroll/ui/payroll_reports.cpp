@@ -42,8 +42,7 @@ public:
     void tytul(const QString& t)
     {
         c_.movePosition(QTextCursor::End);
-        c_.insertHtml(QStringLiteral("<h3>") + t.toHtmlEscaped() + QStringLiteral("</h3>"));
-        c_.insertText(QStringLiteral("\n"));
+        WstawTytul(c_, t);
     }
     void linie(const QStringList& l)
     {
@@ -318,10 +317,11 @@ void deklaracjaStara(QTextDocument& doc, const QString& tytul, const QVariantLis
         u.wiersz({r.value(0).toString(), r.value(1).toString()});
 }
 
-void dodaj(const QString& nazwa, std::function<void(QTextDocument&, int, const QVariantList&)> uklad)
+void dodaj(const QString& nazwa, const QString& podpis, std::function<void(QTextDocument&, int, const QVariantList&)> uklad)
 {
     ReportDefinition r;
     r.name = nazwa;
+    r.caption = podpis;
     r.document = std::move(uklad);
     Reports().add(std::move(r));
 }
@@ -329,7 +329,7 @@ void dodaj(const QString& nazwa, std::function<void(QTextDocument&, int, const Q
 void dodajDeklaracje(payroll::TGrupaDeklaracji grupa, std::initializer_list<int> wzorce, const QString& tytul)
 {
     for (int w : wzorce)
-        dodaj(payroll::RaportDeklaracjiStarej(grupa, w),
+        dodaj(payroll::RaportDeklaracjiStarej(grupa, w), tytul,
               [tytul](QTextDocument& d, int, const QVariantList& p) { deklaracjaStara(d, tytul, p); });
 }
 
@@ -337,13 +337,14 @@ void dodajDeklaracje(payroll::TGrupaDeklaracji grupa, std::initializer_list<int>
 
 void registerPayrollReports()
 {
-    dodaj(QStringLiteral("Rachunek"), rachunek);
-    dodaj(QStringLiteral("Umowa"), umowa);
-    dodaj(QStringLiteral("ZestawienieRachunkow"), zestawienieRachunkow);
-    dodaj(QStringLiteral("ListaPlac"), listaPlac);
-    dodaj(QStringLiteral("ListaPlacPaski"), paski);
-    dodaj(QStringLiteral("KartaWynagrodzen"), kartaWynagrodzen);
-    dodaj(QStringLiteral("DochodyZUmow"), dochodyZUmow);
+    dodaj(QStringLiteral("Rachunek"), QStringLiteral("Rachunek do umowy"), rachunek);
+    dodaj(QStringLiteral("Umowa"), QStringLiteral("Umowa zlecenie / o dzieło"), umowa);
+    dodaj(QStringLiteral("ZestawienieRachunkow"), QStringLiteral("Zestawienie rachunków umów zlecenia i o dzieło"),
+          zestawienieRachunkow);
+    dodaj(QStringLiteral("ListaPlac"), QStringLiteral("Lista płac"), listaPlac);
+    dodaj(QStringLiteral("ListaPlacPaski"), QStringLiteral("Paski wynagrodzeń"), paski);
+    dodaj(QStringLiteral("KartaWynagrodzen"), QStringLiteral("Karta wynagrodzeń"), kartaWynagrodzen);
+    dodaj(QStringLiteral("DochodyZUmow"), QStringLiteral("Przychody z umów zlecenia i o dzieło"), dochodyZUmow);
     dodajDeklaracje(payroll::TGrupaDeklaracji::PIT8B, {8, 15, 21}, QStringLiteral("PIT-8B"));
     dodajDeklaracje(payroll::TGrupaDeklaracji::PIT11, {9, 16, 22, 28, 46}, QStringLiteral("PIT-11"));
     dodajDeklaracje(payroll::TGrupaDeklaracji::PIT40, {0}, QStringLiteral("PIT-40"));

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog's table options: hidden columns of a register, the
 // column numbers' styles, the refilled heading, the margins with the bands
-// of a wide page, the pages confirmed one by one.
+// of a wide page, the pages confirmed one by one, and the printed sheet
+// taking the same options.
 #include "reports/print_settings.h"
 #include "reports/report_output.h"
 #include "reports/table_report.h"
+#include "reports/table_sheet.h"
 #include "reports/text_printer.h"
+#include "support/pdf_text.h"
 #include <QFile>
 #include <QFontMetricsF>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -269,80 +270,64 @@ TEST(OpcjeTabeli, EachNextPageIsAskedForAndANoEndsThePrintoutThere)
     EXPECT_EQ(stronPdf(plik), 3);
 }
 
-// The document kind: the table of the shown columns, a number row in the
-// chosen style and the margins in the text's characters and lines.
-struct TabelaDokumentu {
-    QStringList glowa, numery;
-    int wierszy = 0;
-    QTextFrameFormat marginesy;
+// The printed sheet: the shown columns, a number row when the style asks
+// for one and the margins in the text's characters.
+struct Arkusz {
+    QStringList kolumny;
+    bool numery = false;
+    QString tekst;
+    UkladArkusza uklad;
 };
 
-TabelaDokumentu dokument(const OpcjeDrukowania& o, const QString& raport, const TabelaRaportu& tabela = rejestr())
+Arkusz arkusz(const OpcjeDrukowania& o, const QString& raport, const TabelaRaportu& tabela = rejestr())
 {
     WyjscieWydruku w;
     w.Raport = raport;
-    QTextDocument d;
-    DokumentTabeli(d, tabela, UstawieniaWydruku(o, w));
-    TabelaDokumentu wynik;
-    const QList<QTextFrame*> ramki = d.rootFrame()->childFrames();
-    if (ramki.size() != 1)
-        return wynik;
-    wynik.marginesy = ramki[0]->frameFormat();
-    const QList<QTextFrame*> tabele = ramki[0]->childFrames();
-    auto* t = tabele.isEmpty() ? nullptr : qobject_cast<QTextTable*>(tabele[0]);
-    if (!t)
-        return wynik;
-    wynik.wierszy = t->rows();
-    for (int k = 0; k < t->columns(); ++k) {
-        wynik.glowa << t->cellAt(0, k).firstCursorPosition().block().text();
-        if (o.CNumbers != 0)
-            wynik.numery << t->cellAt(1, k).firstCursorPosition().block().text();
-    }
-    return wynik;
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("a.pdf"));
+    Arkusz a;
+    if (!ZapiszArkuszPdf(tabela, UstawieniaWydruku(o, w), plik, QStringLiteral("T"), &a.uklad))
+        return a;
+    for (size_t i : a.uklad.kolumny)
+        a.kolumny << tabela.kolumny[i].nazwa;
+    a.tekst = qx::test::StronyPdf(plik).join(u'\f');
+    static const QRegularExpression wiersz(QStringLiteral(R"((^|\n)\s*1(\s+\d+)+\s*(\n|$))"));
+    a.numery = wiersz.match(a.tekst).hasMatch();
+    return a;
 }
 
-TEST(OpcjeTabeli, TheDocumentKindTakesTheMarginsNumbersAndHiddenColumnsOfTheText)
+TEST(OpcjeTabeli, TheSheetTakesTheMarginsNumbersAndHiddenColumnsOfTheText)
 {
     struct {
         const char* raport;
         bool ukryj;
         int numery;
-        QStringList glowa, numeryKolumn;
-        int wierszy;
+        QStringList kolumny;
     } przypadki[] = {
-        {"RejestrZakupuVAT", true, 0, {"Lp.", "Kwota netto"}, {}, 4},
-        {"RejestrZakupuVAT", false, 2, {"Lp.", "Kwota netto", "Rabat", "Brutto"}, {"1", "2", "3", "4"}, 5},
-        {"Ksiega", true, 1, {"Lp.", "Kwota netto", "Rabat", "Brutto"}, {"1", "2", "3", "4"}, 5},
+        {"RejestrZakupuVAT", true, 0, {"LP", "NETTO"}},
+        {"RejestrZakupuVAT", false, 2, {"LP", "NETTO", "RABAT", "BRUTTO"}},
+        {"Ksiega", true, 1, {"LP", "NETTO", "RABAT", "BRUTTO"}},
     };
     for (const auto& p : przypadki) {
         OpcjeDrukowania o = proste();
         o.CHideColumns = o.CHideBrutto = p.ukryj;
         o.CNumbers = p.numery;
-        const TabelaDokumentu d = dokument(o, QString::fromUtf8(p.raport));
-        EXPECT_EQ(d.glowa, p.glowa) << p.raport << p.ukryj;
-        EXPECT_EQ(d.numery, p.numeryKolumn) << p.raport << p.numery;
-        // Heading, the number row, two rows and "Razem".
-        EXPECT_EQ(d.wierszy, p.wierszy) << p.raport;
+        const Arkusz a = arkusz(o, QString::fromUtf8(p.raport));
+        EXPECT_EQ(a.kolumny, p.kolumny) << p.raport << p.ukryj;
+        EXPECT_EQ(a.numery, p.numery != 0) << p.raport << a.tekst.toStdString();
+        // The rows and the sum of the shown amounts.
+        EXPECT_TRUE(a.tekst.contains(QStringLiteral("100,00"))) << a.tekst.toStdString();
+        EXPECT_TRUE(a.tekst.contains(QRegularExpression(QStringLiteral(R"(Razem\s+105,00)")))) << a.tekst.toStdString();
     }
-    // "Duże" spaces a number's digits as the text does.
-    TabelaRaportu t = rejestr();
-    t.kolumny[1].numer = QStringLiteral("12");
+    // The left margin: characters of the text's font, on the sheet's paper.
     OpcjeDrukowania o = proste();
-    o.CNumbers = 3;
-    EXPECT_EQ(dokument(o, QStringLiteral("Ksiega"), t).numery, (QStringList{"1", "1 2", "3", "4"}));
-
-    // The margins: characters across, lines down, of the text's font.
+    const double bez = arkusz(o, QStringLiteral("Ksiega")).uklad.lewy;
     o.ELewy = 4;
-    o.EPrawy = 2;
-    o.EGorny = 3;
-    o.EDolny = 1;
-    const TabelaDokumentu m = dokument(o, QStringLiteral("Ksiega"));
-    const QFontMetricsF f(CzcionkaTekstuRaportu());
-    EXPECT_DOUBLE_EQ(m.marginesy.leftMargin(), 4 * f.horizontalAdvance(u'M'));
-    EXPECT_DOUBLE_EQ(m.marginesy.rightMargin(), 2 * f.horizontalAdvance(u'M'));
-    EXPECT_DOUBLE_EQ(m.marginesy.topMargin(), 3 * f.lineSpacing());
-    EXPECT_DOUBLE_EQ(m.marginesy.bottomMargin(), f.lineSpacing());
-    EXPECT_GT(m.marginesy.leftMargin(), 0);
+    const double z = arkusz(o, QStringLiteral("Ksiega")).uklad.lewy;
+    EXPECT_DOUBLE_EQ(bez, 0);
+    QPdfWriter writer(QStringLiteral("/dev/null"));
+    writer.setResolution(300);
+    EXPECT_NEAR(z, 4 * QFontMetricsF(CzcionkaTekstuRaportu(), &writer).horizontalAdvance(u'M'), 0.01);
 }
 
 } // namespace

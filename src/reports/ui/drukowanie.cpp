@@ -489,7 +489,7 @@ OpcjeDrukowania TFDrukowanie::Opcje() const
 
 void TFDrukowanie::showEvent(QShowEvent* event)
 {
-    LNazwa->setText(NazwaRaportu);
+    LNazwa->setText(Podpis());
     const bool rejestr = NazwaRaportu.toUpper().startsWith(QStringLiteral("REJESTR"));
     CHideColumns->setVisible(rejestr);
     CHideBrutto->setVisible(rejestr);
@@ -585,7 +585,7 @@ void TFDrukowanie::ObsluzWynikRaportu(const QString& tekst)
 {
     obsluzWynik(
         [&] { podgladTekstu(tekst); },
-        [&](const QString& plik) { return ZapiszDokumentPdf(*DokumentTekstu(tekst), plik, NazwaRaportu); },
+        [&](const QString& plik) { return ZapiszDokumentPdf(*DokumentTekstu(tekst), plik, Podpis()); },
         [&](const QString& plik) { return ZapiszTekst(tekst, plik); },
         [&](QPrinter& printer) { drukujLinie(printer, LinieTekstu(tekst)); },
         [&](int) { return tekst.split(u'\n'); });
@@ -608,10 +608,10 @@ void TFDrukowanie::ObsluzWynikRaportu(const LinieSzerokie& linie)
                 PokazKomunikat(QStringLiteral("Pusty raport"), QStringLiteral("Uwaga !"), MB_ICONWARNING);
                 return;
             }
-            TFPodgladStron podglad(*strony, NazwaRaportu, [&] { naDrukarke(drukuj); }, parentWidget());
+            TFPodgladStron podglad(*strony, Podpis(), [&] { naDrukarke(drukuj); }, parentWidget());
             podglad.exec();
         },
-        [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, NazwaRaportu); },
+        [&](const QString& plik) { return ZapiszLiniePdf(linie, plik, Podpis()); },
         [&](const QString& plik) { return ZapiszLinieTekstu(linie.Linie(0), plik); },
         drukuj, wszystkie);
 }
@@ -720,7 +720,7 @@ void TFDrukowanie::naDrukarke(const std::function<void(QPrinter&)>& drukuj)
     QPrinter printer(QPrinter::HighResolution);
     if (!WybierzDrukarke(printer, this))
         return;
-    printer.setDocName(NazwaRaportu);
+    printer.setDocName(Podpis());
     printer.setCopyCount(EIloscKopii->value());
     try {
         drukuj(printer);

@@ -12,6 +12,7 @@
 #include "reports/mail.h"
 #include "reports/report_output.h"
 #include "reports/report_registry.h"
+#include "reports/report_render.h"
 #include "reports/temp_files.h"
 
 #include <QFile>
@@ -39,42 +40,40 @@ QString plikPdfDoWyslania()
     return PlikTymczasowy(QStringLiteral("eksport") + AktualnePolaczenie.ProcesHosta + QStringLiteral(".pdf"));
 }
 
-// The report's document in the output mode; false when a file could not be
-// written (already reported).
+// The report in the output mode; false when a file could not be written
+// (already reported).
 bool wykonajDokument(const ReportDefinition& raport, int wariant, const QVariantList& parametry,
                      const QVariantList& ustawienia, int tryb, const QString& plik, const QString& tytul)
 {
-    QTextDocument dokument;
-    dokument.setMetaInformation(QTextDocument::DocumentTitle, tytul);
-    if (raport.documentWithSettings)
-        raport.documentWithSettings(dokument, wariant, parametry, ustawienia);
-    else
-        raport.document(dokument, wariant, parametry);
     bool zapisany = true;
     switch (tryb) {
     case TFDrukowanie::TrybDruk: {
         QPrinter printer(QPrinter::HighResolution);
         if (WybierzDrukarke(printer, nullptr)) {
             printer.setDocName(tytul);
-            dokument.print(&printer);
+            DrukujRaport(raport, wariant, parametry, ustawienia, printer);
         }
         break;
     }
     case TFDrukowanie::TrybPodglad: {
+        std::unique_ptr<QTextDocument> dokument;
+        if (!raport.sheet)
+            dokument = DokumentRaportu(raport, wariant, parametry, ustawienia, tytul);
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(tytul);
         QPrintPreviewDialog preview(&printer);
         preview.setWindowTitle(tytul);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&dokument](QPrinter* p) { dokument.print(p); });
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
+            DrukujRaport(raport, wariant, parametry, ustawienia, *p, dokument.get());
+        });
         preview.exec();
         break;
     }
     case TFDrukowanie::TrybPlikTekstowy:
-        zapisany = ZapiszTekst(dokument.toPlainText(), plik);
+        zapisany = ZapiszTekst(TekstRaportu(raport, wariant, parametry, ustawienia), plik);
         break;
     case TFDrukowanie::TrybPlikPdf:
-        zapisany = ZapiszDokumentPdf(dokument, plik, tytul);
+        zapisany = ZapiszRaportPdf(raport, wariant, parametry, ustawienia, plik, tytul);
         break;
     default:
         break;
@@ -97,6 +96,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
         return false;
     }
     dialog.NazwaRaportu = reportName;
+    dialog.PodpisRaportu = raport->title();
     dialog.NazwaPliku.clear();
     dialog.UstawDostepnoscOpcjiPodsumowan(parameters);
     if (showDialog && dialog.exec() != QDialog::Accepted)
@@ -128,7 +128,7 @@ bool PrintReport(const QString& reportName, int variant, QVariantList parameters
         // a graphic-only report offers none, so its layout's own apply.
         const QVariantList ustawienia = r.hasText() ? dialog.PobierzUstawieniaWydruku() : QVariantList();
         if (!wykonajDokument(r, variant, parameters, ustawienia, dialog.TrybWydruku, dialog.NazwaPliku,
-                             dialog.NazwaRaportu))
+                             dialog.Podpis()))
             return false;
         if (dialog.WyslijEmail && QFile::exists(dialog.NazwaPliku)) {
             SendMail(dialog.NazwaPliku, QStringLiteral("e_ksport.pdf"), AktualnaFirma.EMail);
@@ -152,6 +152,7 @@ void PrintBrowser(TQXDBGrid* grid, const QString& title)
     dialog.DokumentTekstowy = false;
     dialog.UstawTrybDialogu(2);
     dialog.NazwaRaportu = title;
+    dialog.PodpisRaportu = title;
     dialog.NazwaPliku.clear();
     dialog.UstawDostepnoscOpcjiPodsumowan({});
     if (dialog.exec() != QDialog::Accepted)

@@ -87,6 +87,16 @@ QString TekstTabeli(const TTabelaRaportu& t)
     return linie.join(u'\n') + u'\n';
 }
 
+void DodajKolumne(TTabelaRaportu& t, const QString& kolumna, bool doPrawej, const QString& podpis, const QString& grupa,
+                  bool daty)
+{
+    t.Kolumny << kolumna;
+    t.DoPrawej.push_back(doPrawej);
+    t.Podpisy << podpis;
+    t.Grupy << grupa;
+    t.Daty.push_back(daty);
+}
+
 TParametryRaportuRejestru ParametryRaportuRejestru(const QString& raport, const QVariantList& p)
 {
     TParametryRaportuRejestru w;
@@ -145,31 +155,32 @@ TTabelaRaportu TabelaRejestruVAT(const TParametryRaportuRejestru& p, const TZapi
                << p.Firma + QStringLiteral(", ") + p.Adres << QStringLiteral("NIP: ") + p.NIP;
     if (p.Zakres.Bufor)
         t.Naglowek << QStringLiteral("Dokumenty niezaksięgowane (w buforze)");
-    t.Kolumny << QStringLiteral("Lp.") << QStringLiteral("Nr") << QStringLiteral("Data wyst.")
-              << (sprzedaz ? QStringLiteral("Obow. pod.") : QStringLiteral("Data wpływu")) << QStringLiteral("Dokument")
-              << QStringLiteral("Kontrahent") << QStringLiteral("NIP");
-    t.DoPrawej = {true, true, false, false, false, false, false};
+    DodajKolumne(t, QStringLiteral("Lp."), true);
+    DodajKolumne(t, QStringLiteral("Nr"), true, QStringLiteral("Nr zapisu"));
+    DodajKolumne(t, QStringLiteral("Data wyst."), false, QStringLiteral("Data wystawienia"), {}, true);
+    if (sprzedaz)
+        DodajKolumne(t, QStringLiteral("Obow. pod."), false, QStringLiteral("Data powstania obowiązku podatkowego"), {},
+                     true);
+    else
+        DodajKolumne(t, QStringLiteral("Data wpływu"), false, {}, {}, true);
+    DodajKolumne(t, QStringLiteral("Dokument"), false, QStringLiteral("Nr dokumentu"));
+    DodajKolumne(t, QStringLiteral("Kontrahent"), false, QStringLiteral("Kontrahent (nazwa, adres)"));
+    DodajKolumne(t, QStringLiteral("NIP"), false);
     // A margin register shows what its taxable margin comes from.
     if (p.Marza) {
-        t.Kolumny << QStringLiteral("Sprzedaż brutto") << QStringLiteral("Zakup brutto");
-        t.DoPrawej.push_back(true);
-        t.DoPrawej.push_back(true);
+        DodajKolumne(t, QStringLiteral("Sprzedaż brutto"), true, QStringLiteral("sprzedaż brutto"),
+                     QStringLiteral("Marża"));
+        DodajKolumne(t, QStringLiteral("Zakup brutto"), true, QStringLiteral("zakup brutto"), QStringLiteral("Marża"));
     }
     for (const auto& k : z.Kolumny) {
-        t.Kolumny << QStringLiteral("Netto ") + k.Opis;
-        t.DoPrawej.push_back(true);
-        if (k.MaVAT) {
-            t.Kolumny << QStringLiteral("VAT ") + k.Opis;
-            t.DoPrawej.push_back(true);
-        }
+        DodajKolumne(t, QStringLiteral("Netto ") + k.Opis, true, QStringLiteral("netto"), k.Opis);
+        if (k.MaVAT)
+            DodajKolumne(t, QStringLiteral("VAT ") + k.Opis, true, QStringLiteral("VAT"), k.Opis);
     }
-    t.Kolumny << QStringLiteral("Netto razem") << QStringLiteral("VAT razem");
-    t.DoPrawej.push_back(true);
-    t.DoPrawej.push_back(true);
-    if (!sprzedaz) {
-        t.Kolumny << QStringLiteral("Odliczenie");
-        t.DoPrawej.push_back(false);
-    }
+    DodajKolumne(t, QStringLiteral("Netto razem"), true, QStringLiteral("netto"), QStringLiteral("Razem"));
+    DodajKolumne(t, QStringLiteral("VAT razem"), true, QStringLiteral("VAT"), QStringLiteral("Razem"));
+    if (!sprzedaz)
+        DodajKolumne(t, QStringLiteral("Odliczenie"), false);
 
     const std::size_t ile = z.Kolumny.size();
     std::vector<TKwotyStawki> razem(ile), korekty(ile);
@@ -257,17 +268,23 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
         t.Naglowek << QStringLiteral("Dokumenty niezaksięgowane (w buforze)");
     if (!p.value(6).toString().isEmpty())
         t.Naglowek << QStringLiteral("Filtr: ") + p.value(6).toString();
-    if (kk)
-        t.Kolumny << QStringLiteral("Kategoria") << QStringLiteral("Klasyfikacja");
-    const int pierwsza = int(t.Kolumny.size());
-    t.Kolumny << QStringLiteral("Nr") << QStringLiteral("Data wyst.")
-              << (sprzedaz ? QStringLiteral("Obow. pod.") : QStringLiteral("Data wpływu")) << QStringLiteral("Dokument")
-              << QStringLiteral("Kontrahent") << QStringLiteral("NIP") << QStringLiteral("Netto") << QStringLiteral("VAT")
-              << QStringLiteral("Brutto");
-    t.DoPrawej.assign(std::size_t(t.Kolumny.size()), false);
-    for (std::size_t i = t.DoPrawej.size() - 3; i < t.DoPrawej.size(); ++i)
-        t.DoPrawej[i] = true;
-    t.DoPrawej[std::size_t(pierwsza)] = true;
+    if (kk) {
+        DodajKolumne(t, QStringLiteral("Kategoria"), false);
+        DodajKolumne(t, QStringLiteral("Klasyfikacja"), false);
+    }
+    DodajKolumne(t, QStringLiteral("Nr"), true, QStringLiteral("Nr zapisu"));
+    DodajKolumne(t, QStringLiteral("Data wyst."), false, QStringLiteral("Data wystawienia"), {}, true);
+    if (sprzedaz)
+        DodajKolumne(t, QStringLiteral("Obow. pod."), false, QStringLiteral("Data powstania obowiązku podatkowego"), {},
+                     true);
+    else
+        DodajKolumne(t, QStringLiteral("Data wpływu"), false, {}, {}, true);
+    DodajKolumne(t, QStringLiteral("Dokument"), false, QStringLiteral("Nr dokumentu"));
+    DodajKolumne(t, QStringLiteral("Kontrahent"), false);
+    DodajKolumne(t, QStringLiteral("NIP"), false);
+    DodajKolumne(t, QStringLiteral("Netto"), true);
+    DodajKolumne(t, QStringLiteral("VAT"), true);
+    DodajKolumne(t, QStringLiteral("Brutto"), true);
 
     // The list's own statement with its own values, in its own order.
     const QString zdanie = p.value(5).toString();
@@ -377,6 +394,26 @@ QStringList RaportyRejestruZakupu()
 {
     return {QStringLiteral("RejestrZakupuVAT1"), QStringLiteral("RejestrZakupuVAT"),
             QStringLiteral("RejestrZakupuVAT_201101"), QStringLiteral("RejestrZakupuVAT_201401")};
+}
+
+QString PodpisRaportuRejestru(const QString& raport)
+{
+    const auto jest = [&raport](const char* poczatek) {
+        return raport.startsWith(QLatin1String(poczatek), Qt::CaseInsensitive);
+    };
+    if (jest("ListaTransakcjiVATKK"))
+        return QStringLiteral("Lista transakcji VAT według kategorii i klasyfikacji");
+    if (jest("ListaTransakcjiVAT"))
+        return QStringLiteral("Lista transakcji VAT");
+    if (jest("RejestrSprzedazyVATMarza"))
+        return QStringLiteral("Rejestr sprzedaży VAT - procedura marży");
+    if (jest("RejestrSprzedazyVAT"))
+        return QStringLiteral("Rejestr sprzedaży VAT");
+    if (jest("RejestrTransakcjiPozostalychVAT"))
+        return QStringLiteral("Rejestr transakcji pozostałych VAT");
+    if (jest("RejestrZakupuVAT"))
+        return QStringLiteral("Rejestr zakupu VAT");
+    return {};
 }
 
 } // namespace qx::vat

@@ -36,7 +36,7 @@ std::pair<QDate, QDate> miesiac(const QVariantList& p)
 
 void naglowek(QTextCursor& c, const QString& tytul, const QStringList& linie)
 {
-    c.insertHtml(QStringLiteral("<h3>") + tytul.toHtmlEscaped() + QStringLiteral("</h3>"));
+    WstawTytul(c, tytul);
     for (const QString& l : linie)
         if (!l.trimmed().isEmpty())
             c.insertText(l + u'\n');
@@ -150,11 +150,12 @@ void dowodWewnetrzny(QTextDocument& doc, const QVariantList& p, bool iloscCena)
         c.insertText(QStringLiteral("\nSłownie: ") + qx::vehicles::KwotaSlownie(kwota) + u'\n');
 }
 
-void dodaj(const char* nazwa,
+void dodaj(const char* nazwa, const QString& podpis,
            std::function<void(QTextDocument&, int, const QVariantList&)> uklad)
 {
     ReportDefinition r;
     r.name = QString::fromLatin1(nazwa);
+    r.caption = podpis;
     r.document = std::move(uklad);
     Reports().add(std::move(r));
 }
@@ -170,10 +171,12 @@ void DrukujJazdy(int idSamochodu)
 
 void registerVehicleReports()
 {
-    dodaj(qx::vehicles::RaportJazdy, jazdy);
-    dodaj(qx::vehicles::RaportKosztySamochodu, kosztySamochodu);
-    dodaj("DowodWewnIC", [](QTextDocument& d, int, const QVariantList& p) { dowodWewnetrzny(d, p, true); });
-    dodaj("DowodWewnO", [](QTextDocument& d, int, const QVariantList& p) { dowodWewnetrzny(d, p, false); });
+    dodaj(qx::vehicles::RaportJazdy, QStringLiteral("Ewidencja przebiegu pojazdu"), jazdy);
+    dodaj(qx::vehicles::RaportKosztySamochodu, QStringLiteral("Koszty samochodu"), kosztySamochodu);
+    dodaj("DowodWewnIC", QStringLiteral("Dowód wewnętrzny (ilość i cena)"),
+          [](QTextDocument& d, int, const QVariantList& p) { dowodWewnetrzny(d, p, true); });
+    dodaj("DowodWewnO", QStringLiteral("Dowód wewnętrzny"),
+          [](QTextDocument& d, int, const QVariantList& p) { dowodWewnetrzny(d, p, false); });
 }
 
 } // namespace qx::vehicles_ui

@@ -94,6 +94,28 @@ int wybierzOperacji(QWidget* owner, const QString& tytul, const QStringList& poz
     return wybor.Tag.toInt();
 }
 
+// The book's renumbering as the menu's "Renumeracja" opens it: its form
+// (type 908) on the firm's settings row, added when there is none yet.
+constexpr int kTypRenumeracji = 908;
+
+void renumerujZapisy()
+{
+    if (!SprawdzUprawnienie(QStringLiteral("RV.Admin.Renum")))
+        return;
+    const int firma = AktualnaFirma.Id;
+    const bool jest = !polaczenieOperacji()
+                           .exec(QStringLiteral("select ID from RV_DANE_FIRMY where ID = ?"),
+                                 qx::db::Params(QVariantList{firma}))
+                           .eof();
+    if (jest)
+        EditRecord(*DataM, kTypRenumeracji, nullptr, &DataM->EditCommand, true, QString::number(firma), true);
+    else
+        AddRecord(*DataM, kTypRenumeracji, nullptr, &DataM->EditCommand, false, true);
+    TZbiorTypow typy;
+    typy.Dodaj(8);
+    RefreshBrowsers(typy, true);
+}
+
 void polaczOperacje(TFZapisKPVatB* okno, QAbstractButton* b, const std::function<void()>& f)
 {
     QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
@@ -295,6 +317,14 @@ void TFZapisKPVatB::BDrukujClick(int tag)
         return;
     if (rodzaj_ != 2)
         SprawdzUprawnienie(wydruk.Prawo);
+    // The Lp. are the book's numbers: where they disagree with the dates
+    // the book's renumbering is offered first.
+    if (tag >= 0 && bb::WydrukNumerujeZapisy(wydruk.Raport)
+        && !bb::NumeryZgodneZDatami(polaczenieOperacji(), idFirmy_, rodzaj_, d.Rok, d.Miesiac)
+        && PokazKomunikat(bb::PytanieORenumeracje(), QStringLiteral("Pytanie"),
+                          MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2)
+               == IDYES)
+        renumerujZapisy();
     const QVariantList p = bb::ParametryWydrukuKsiegi(rodzaj_, d, wydruk.Zestawienie);
     UslugiListyKsiegi().Drukuj(wydruk.Raport, 1, p);
 }

@@ -7,6 +7,7 @@
 #include "framework/object_type_registry.h"
 #include "platform/db/connection.h"
 #include "reports/report_registry.h"
+#include "reports/text_table.h"
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -18,8 +19,7 @@ namespace {
 void notaKorygujaca(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
-    c.insertHtml(QStringLiteral("<h3>Nota korygująca</h3>"));
-    c.insertBlock();
+    WstawTytul(c, QStringLiteral("Nota korygująca"));
     if (!DataM)
         return;
     qx::db::Result r = DataM->BrowseConnection.Execute(
@@ -47,6 +47,7 @@ void registerCorrectionNotesReport()
 {
     ReportDefinition d;
     d.name = QStringLiteral("NotaKorygujaca");
+    d.caption = QStringLiteral("Nota korygująca");
     d.document = notaKorygujaca;
     Reports().add(std::move(d));
 }

@@ -33,8 +33,7 @@ const QStringList NaglowkiWydruku{QStringLiteral("Użytkownik"),       QStringLi
 void historiaDokumentow(QTextDocument& doc, int, const QVariantList& p)
 {
     QTextCursor c(&doc);
-    c.insertHtml(QStringLiteral("<h3>Historia dokumentów</h3>"));
-    c.insertBlock();
+    WstawTytul(c, QStringLiteral("Historia dokumentów"));
     c.insertText(QStringLiteral("Data wydruku: ") + p.value(0).toString() + u'\n');
     if (!DataM)
         return;
@@ -68,6 +67,7 @@ void registerHistoryReports()
 {
     ReportDefinition d;
     d.name = QStringLiteral("HistoriaDokumentow");
+    d.caption = QStringLiteral("Historia dokumentów");
     d.document = historiaDokumentow;
     Reports().add(std::move(d));
 }

@@ -92,6 +92,7 @@ void registerPrintTypes(ObjectTypeRegistry&)
 {
     ReportDefinition r;
     r.name = QStringLiteral("KsiegaRokWykres");
+    r.caption = QStringLiteral("Zestawienie roczne - wykres");
     r.chart = pokazWykres;
     Reports().add(std::move(r));
 }

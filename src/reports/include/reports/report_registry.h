@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 // The program's reports by name. A subsystem adds its reports when the
@@ -26,9 +27,15 @@ class QTextDocument;
 //   file it is given and sets mode 4 when that file is to be mailed;
 // - lines: the flexible kind's text handed over line by line as it is made
 //   (a long report), instead of text;
+// - sheet: paints its pages onto the device itself (a table laid out for
+//   its columns, reports/table_sheet.h), choosing the paper's orientation;
+//   printed, previewed, written as PDF or mailed; sheetText is its plain
+//   text for a text file;
 // - chart: shows a chart from the caller's data.
 // columns are the flexible text's columns (name, label) whose widths the
-// user sets in the print dialog.
+// user sets in the print dialog. caption is the report's title as the user
+// knows it: the print dialog, the preview and the PDF show it, never the
+// name.
 namespace qx {
 
 struct ReportColumn {
@@ -38,6 +45,7 @@ struct ReportColumn {
 
 struct ReportDefinition {
     QString name;
+    QString caption;
     std::function<void(QTextDocument& document, int variant, const QVariantList& parameters)> document;
     std::function<void(QTextDocument& document, int variant, const QVariantList& parameters,
                        const QVariantList& settings)>
@@ -47,13 +55,19 @@ struct ReportDefinition {
         ownDialog;
     std::function<void(const QVariant& data)> chart;
     std::function<LinieSzerokie(int variant, const QVariantList& parameters, const QVariantList& settings)> lines;
+    std::function<bool(QPagedPaintDevice& device, int variant, const QVariantList& parameters,
+                       const QVariantList& settings)>
+        sheet;
+    std::function<QString(int variant, const QVariantList& parameters, const QVariantList& settings)> sheetText;
     QList<ReportColumn> columns;
     // The document is a plain-text table (no layout of its own): the print
     // dialog may also write it to a file as text.
     bool plainTextDocument = false;
     // The flexible kind is offered.
     bool hasText() const { return bool(text) || bool(lines); }
-    bool hasDocument() const { return bool(document) || bool(documentWithSettings); }
+    bool hasDocument() const { return bool(document) || bool(documentWithSettings) || bool(sheet); }
+    // The caption, or the name of a report without one.
+    QString title() const { return caption.isEmpty() ? name : caption; }
 };
 
 class ReportRegistry {

@@ -10,14 +10,12 @@
 #include <functional>
 #include <vector>
 
-class QTextDocument;
-
 namespace qx::db {
 class Connection;
 }
 
-// One table definition serves a report's two kinds: the document (a rich
-// text table) and the flexible text (fixed-width lines in pages, with the
+// One table definition serves a report's two kinds: the printed sheet (a
+// table laid out on the paper, reports/table_sheet.h) and the flexible text (fixed-width lines in pages, with the
 // page sums, the carry-over and the year-to-date line as the print dialog's
 // options say).
 namespace qx {
@@ -30,6 +28,11 @@ struct KolumnaTabeli {
     bool kwota = false;     // an amount: to the right, summed
     bool doPrawej = false;  // a number not summed: to the right
     bool nettoVat = false;  // the net + VAT sum ("Ukryj sumę netto + VAT")
+    bool wCalosci = false;  // a date or a code: never broken across lines
+    QString opis{};         // the heading of the printed sheet; empty: the lines joined
+    // The heading over neighbouring columns of the same group (the printed
+    // sheet spans it over them; the text has the heading's lines only).
+    QString grupa{};
 };
 
 // A row: one value per column, an amount as Currency's raw units (qint64),
@@ -46,7 +49,30 @@ struct TabelaRaportu {
     // in order; empty: no year-to-date line.
     std::vector<Currency> przedOkresem;
     bool narastajaco = false;
+    // The book's model: each page ends with "Podsumowanie strony",
+    // "Przeniesienie z poprzedniej strony" (the first page's is the year
+    // before the period) and "Razem od początku roku"; printed across the
+    // page.
+    bool sumyKsiegi = false;
+    bool poziomo = false;
+    // Rows the table sums itself, under the rows (a register's totals), and
+    // the lines after the table.
+    std::vector<WierszTabeli> sumy;
+    QStringList stopka;
 };
+
+// The page-sum lines of the book's model.
+inline constexpr const char16_t* PodsumowanieStrony = u"Podsumowanie strony";
+inline constexpr const char16_t* PrzeniesienieZPoprzedniejStrony = u"Przeniesienie z poprzedniej strony";
+inline constexpr const char16_t* RazemOdPoczatkuRoku = u"Razem od początku roku";
+
+// The columns shown, in the table's order: of a register (a report named
+// "Rejestr..."), the unused ones (no value in any row) and the net + VAT
+// sum left out when the options say so.
+std::vector<size_t> KolumnyWidoczneTabeli(const TabelaRaportu& t, const OpcjeDrukowania& o, const QString& raport);
+
+// A cell's text: an amount formatted, a null value blank.
+QString TekstKomorki(const KolumnaTabeli& k, const QVariant& v);
 
 // The chosen page as typed: "3" page 3, "3/a" its first band of columns
 // (b the second...) when the page is wider than the paper; 0 and -1 unset.
@@ -72,19 +98,14 @@ LinieSzerokie LinieTabeli(TabelaRaportu tabela, const QVariantList& ustawienia, 
 // The whole text (tests, small reports).
 QString TekstTabeli(const TabelaRaportu& tabela, const QVariantList& ustawienia, const QMap<QString, int>& szerokosci = {});
 
-// The document of the table: title, header lines, the table with its sums,
-// within the settings block's margins (in the text's characters and lines),
-// with the column numbers in its style and a register's columns left out as
-// for the text.
-void DokumentTabeli(QTextDocument& dokument, const TabelaRaportu& tabela, const QVariantList& ustawienia);
-
-// A table layout added to the program's reports under the name: the
-// document and the flexible text (with the user's column widths of the
-// report for the settings' printer) read from the data module's browsing
-// connection, or its editing one for a caller that prints inside its own
-// transaction; kolumny are the columns whose widths the user may set.
+// A table layout added to the program's reports under the name with its
+// caption: the printed sheet (reports/table_sheet.h) with its plain text,
+// and the flexible text (with the user's column widths of the report for
+// the settings' printer), read from the data module's browsing connection,
+// or its editing one for a caller that prints inside its own transaction;
+// kolumny are the columns whose widths the user may set.
 using UkladTabeli = std::function<TabelaRaportu(qx::db::Connection&, const QVariantList&)>;
-void DodajRaportTabeli(const QString& nazwa, UkladTabeli uklad, bool naEdycji = false,
+void DodajRaportTabeli(const QString& nazwa, const QString& podpis, UkladTabeli uklad, bool naEdycji = false,
                        const std::vector<KolumnaTabeli>& kolumny = {});
 
 } // namespace qx

@@ -9,8 +9,13 @@ class QTextTable;
 // call, a cell per text.
 namespace qx {
 
+// The report's title at the cursor as a paragraph of its own (bold,
+// larger, centred); the cursor stands in a new plain paragraph after it, so
+// what follows never runs into the title.
+void WstawTytul(QTextCursor& c, const QString& tytul);
+
 // A table at the cursor with one column per heading, the headings its
-// first row.
+// first row, repeated at the top of every page.
 QTextTable* WstawTabele(QTextCursor& c, const QStringList& naglowki);
 
 // A row at the table's end; texts past its columns are left out.

@@ -21,9 +21,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -259,6 +262,51 @@ TEST_F(PrintReportTest, PreviewOpens)
     EXPECT_EQ(previewTitle, QStringLiteral("test.zestawienie"));
     EXPECT_FALSE(Drukowanie().DrukBezposredni);
     EXPECT_EQ(documents, 1);
+}
+
+// The report's caption, never its name: the dialog's label, the preview's
+// title and the PDF's; a sheet paints its own pages in each mode.
+TEST_F(PrintReportTest, TheDialogThePreviewAndThePdfShowTheReportsCaption)
+{
+    ReportDefinition r;
+    r.name = QStringLiteral("test.RejestrArkusz_201401");
+    r.caption = QStringLiteral("Rejestr próbny");
+    int stron = 0;
+    r.sheet = [&stron](QPagedPaintDevice& d, int, const QVariantList&, const QVariantList&) {
+        ++stron;
+        QPainter p(&d);
+        p.drawText(QPointF(100, 100), QStringLiteral("Arkusz próbny"));
+        return true;
+    };
+    Reports().add(r);
+    QString etykieta, tytul;
+    press(&TFDrukowanie::BPodglad, [&etykieta](TFDrukowanie& d) { etykieta = d.LNazwa->text(); });
+    QTimer* watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [&, watch] {
+        if (auto* p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            tytul = p->windowTitle();
+            watch->stop();
+            p->reject();
+        }
+    });
+    watch->start();
+    EXPECT_TRUE(PrintReport(r.name, 1, parameters()));
+    delete watch;
+    EXPECT_EQ(etykieta, QStringLiteral("Rejestr próbny"));
+    EXPECT_EQ(tytul, QStringLiteral("Rejestr próbny"));
+    EXPECT_GE(stron, 1);
+
+    chosenFile = folder.filePath(QStringLiteral("arkusz.pdf"));
+    press(&TFDrukowanie::BDoPliku);
+    EXPECT_TRUE(PrintReport(r.name, 1, parameters()));
+    Reports().remove(r.name);
+    EXPECT_TRUE(pdfText(chosenFile).contains(QStringLiteral("Arkusz próbny")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {chosenFile});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral(
+        R"(Title:\s+Rejestr próbny)"))));
 }
 
 TEST_F(PrintReportTest, PrintGoesToTheChosenPrinter)

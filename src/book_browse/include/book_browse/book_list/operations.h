@@ -73,6 +73,23 @@ QString ZapytanieWydrukuKsiegi(const QString& zapytanieListy);
 // the columns the printouts read: the address and all six column slots), so
 // the list's conditions and values stand as they are.
 QString ZrodloWydrukuKsiegi();
+// Whether the printed report numbers its entries (Lp.) by the book's
+// numbers: the book, the rental and the lump-sum registers.
+bool WydrukNumerujeZapisy(const QString& raport);
+// Whether the booked entries of the month (the carry-over rows aside) stand
+// in the order of their book numbers when printed by date (the lump-sum
+// register by the date of the revenue): false when a number is missing or a
+// later date has a smaller or the same number, when the book's renumbering
+// is offered.
+bool NumeryZgodneZDatami(qx::db::Connection& c, int idFirmy, int rodzaj, int rok, int miesiac);
+inline const QString& PytanieORenumeracje()
+{
+    static const QString t = QStringLiteral(
+        "Numery zapisów w miesiącu nie odpowiadają kolejności ich dat, więc liczby porządkowe na wydruku nie będą "
+        "kolejne.\nCzy przed wydrukiem wykonać renumerację zapisów (Administracja / Renumeracja)?");
+    return t;
+}
+
 // Whether the 2007-layout question is asked before the report.
 bool PytanieOKolumnie12(bool nowyWzor, const TWydrukKsiegi& wydruk, bool wpisyWKolumnie12);
 inline const QString& PytanieKolumny12()

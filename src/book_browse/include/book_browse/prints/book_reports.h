@@ -15,11 +15,20 @@ class Connection;
 // it binds (slot 36).
 namespace qx::book_browse {
 
+// The book's models: of 2003 (column 12 advertising), of 15 March 2007
+// (16 columns, 15 free) and from 2016 (17 columns, 16 the research and
+// development costs of art. 26e of the income tax act, its description and
+// value).
+enum WzorKsiegi { WzorKsiegi2003, WzorKsiegi2007, WzorKsiegi2016 };
+WzorKsiegi WzorKsiegiRoku(bool nowyWzor, int rok);
+
 // "Ksiega": the list's entries in the columns of the book's model of the
-// year (the layout of 15 March 2007 when slot 16 is true), sums carried
-// over and from 1 January.
+// year (the layout of 15 March 2007 when slot 16 is true), the Lp. the
+// book's own numbers, printed across the page with each page's sums, the
+// carry from the page before (the first page's: the year before the month)
+// and the year's total.
 TabelaRaportu TabelaKsiegi(qx::db::Connection& c, const QVariantList& p);
-std::vector<KolumnaTabeli> KolumnyWydrukuKsiegi(bool nowyWzor);
+std::vector<KolumnaTabeli> KolumnyWydrukuKsiegi(WzorKsiegi wzor);
 // "KsiegaRok": the months of the year, the book's columns.
 TabelaRaportu TabelaKsiegiRok(qx::db::Connection& c, const QVariantList& p);
 // "ListaTransakcji", "ListaTransakcjiKK" (by category and classification)

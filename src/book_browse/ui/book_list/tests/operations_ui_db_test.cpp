@@ -5,9 +5,11 @@
 // user sees them, the VAT-register and art. 89a views with nothing to show,
 // the summing items' captions and modes, and the stops of the art. 24d
 // write-out.
+#include "book_browse/book_list/operations.h"
 #include "book_browse_ui/book_list/book_list_window.h"
 #include "book_browse_ui/book_list/operations_ui.h"
 #include "book_browse_ui/summation/summation_window.h"
+#include "book_ui/numbering/renumbering_window.h"
 #include "core/data/data_module.h"
 #include "book/services/asset_services.h"
 #include "core/messages/hooks.h"
@@ -23,6 +25,7 @@
 #include "support/server_session.h"
 #include "support/when_modal.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QTreeWidget>
@@ -186,6 +189,52 @@ TEST_P(BookListOperationsUi, Column12EntriesAskBeforeThePrint)
     ASSERT_EQ(wydruki.size(), 1u);
     EXPECT_EQ(wydruki[0].raport, QStringLiteral("KsiegaRok"));
     EXPECT_EQ(wydruki[0].parametry.value(16).toBool(), true);
+}
+
+// The book's Lp. are its numbers: entries numbered against their dates
+// are offered the book's renumbering before the book prints. No prints them
+// as they are; Yes opens the renumbering, and the book prints renumbered;
+// in order, nothing is asked.
+TEST_P(BookListOperationsUi, NumbersAgainstTheDatesOfferTheRenumberingBeforeTheBook)
+{
+    exec(QStringLiteral("update RV_ZAPIS set NR_ZAPISU_KSIEGI = 5 - ID where ID_FIRMY = 1"), {});
+    const auto numery = [this] {
+        return QList<int>{liczba(QStringLiteral("select NR_ZAPISU_KSIEGI from RV_ZAPIS where ID = 1")),
+                          liczba(QStringLiteral("select NR_ZAPISU_KSIEGI from RV_ZAPIS where ID = 3"))};
+    };
+    TFZapisKPVatB okno;
+    RecordingPresenter boxes({IDNO});
+    QStringList pozycje;
+    QString tytul;
+    wybierzWChooserze(pozycje, tytul, 0);
+    okno.BDrukuj->click();
+    ASSERT_EQ(boxes.messages().size(), 1);
+    EXPECT_EQ(boxes.messages().at(0).text, qx::book_browse::PytanieORenumeracje());
+    EXPECT_EQ(boxes.messages().at(0).caption, QStringLiteral("Pytanie"));
+    ASSERT_EQ(wydruki.size(), 1u);
+    EXPECT_EQ(wydruki[0].raport, QStringLiteral("Ksiega"));
+    EXPECT_EQ(numery(), (QList<int>{4, 2}));
+
+    boxes.answer(IDYES);
+    bool renumeracja = false;
+    gdyOtwarte<qx::book_ui::TFRenumeracja>([&renumeracja](qx::book_ui::TFRenumeracja* f) {
+        renumeracja = true;
+        f->CKsiega->setChecked(true);
+        f->BOK->click();
+    });
+    pozycje.clear();
+    wybierzWChooserze(pozycje, tytul, 0);
+    okno.BDrukuj->click();
+    EXPECT_TRUE(renumeracja);
+    ASSERT_EQ(wydruki.size(), 2u);
+    EXPECT_EQ(numery(), (QList<int>{1, 2}));
+
+    const qsizetype pytan = boxes.messages().size();
+    pozycje.clear();
+    wybierzWChooserze(pozycje, tytul, 0);
+    okno.BDrukuj->click();
+    EXPECT_EQ(boxes.messages().size(), pytan);
+    EXPECT_EQ(wydruki.size(), 3u);
 }
 
 // Each print item needs its report's right: refused, nothing prints; the

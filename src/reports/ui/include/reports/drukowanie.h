@@ -58,6 +58,10 @@ public:
     enum { SlotPodsumowania1 = 30, SlotPodsumowania2 = 31 };
 
     QString NazwaRaportu;
+    // The report's caption as the dialog, the preview and the files show
+    // it; empty: the name.
+    QString PodpisRaportu;
+    QString Podpis() const { return PodpisRaportu.isEmpty() ? NazwaRaportu : PodpisRaportu; }
     QString NazwaPliku;       // the save box's file name
     int TrybWydruku = TrybDruk;
     bool DrukBezposredni = true;

@@ -14,13 +14,18 @@ class Connection;
 // asks of a register (number, dates, document, counterparty with NIP, net
 // and VAT per rate, totals) with the rate columns of the period, and the
 // transaction lists of the register list's filter. Each report is laid out
-// as a table written as fixed-pitch text.
+// as a table: fixed-pitch text, or the printed sheet of its columns.
 namespace qx::vat {
 
 struct TTabelaRaportu {
     QStringList Naglowek;          // title and header lines
     QStringList Kolumny;
     std::vector<bool> DoPrawej;    // amounts
+    // The printed sheet's heading of each column (empty: its caption), the
+    // group over it (a rate's net and VAT), and whether it holds dates.
+    QStringList Podpisy;
+    QStringList Grupy;
+    std::vector<bool> Daty;
     std::vector<QStringList> Wiersze;
     std::vector<QStringList> Sumy; // under a rule
     QStringList Stopka;
@@ -29,6 +34,10 @@ struct TTabelaRaportu {
 // Columns as wide as their widest text, one blank apart; a rule of "-"
 // under the captions and above the sums.
 QString TekstTabeli(const TTabelaRaportu& t);
+// A column at the end of the table: its caption, the sheet's heading and
+// group, to the right (an amount), holding dates.
+void DodajKolumne(TTabelaRaportu& t, const QString& kolumna, bool doPrawej, const QString& podpis = {},
+                  const QString& grupa = {}, bool daty = false);
 
 // What a register report reads of its slots (both eras: the 2014 reports
 // by their slots 0-3, 9, 10, 12, 20, 22; the earlier ones by 0-7, 10-13,
@@ -58,5 +67,7 @@ TTabelaRaportu RaportListyTransakcji(qx::db::Connection& c, const QVariantList& 
 // The names of the register reports of either side (both eras).
 QStringList RaportyRejestruSprzedazy();
 QStringList RaportyRejestruZakupu();
+// The caption of a register report or of a transaction list by its name.
+QString PodpisRaportuRejestru(const QString& raport);
 
 } // namespace qx::vat
