@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a new database holds for the fixed assets, made from the program's
-// steps alone on both engines: the KŚT symbols with the rates of the PIT
-// act's annex 1, the yearly values (the improvement threshold, the euro
-// rate, the one-off write-off limit) as the readers find them, and the
-// place a firm's first asset is kept in.
+// steps alone on both engines: the KŚT symbols with the rates of the
+// income-tax acts' annex 1, the yearly values (the improvement threshold,
+// the euro rate, the one-off write-off limit) as the readers find them, and
+// the place a firm's first asset is kept in.
 #include "assets/asset_dictionaries.h"
 #include "assets/improvement_expenses.h"
 #include "assets/yearly_limit.h"
@@ -54,6 +54,27 @@ TEST_P(OfficialTables, TheKstSymbolsCarryTheActsRates)
         {"3", "7", "Kotły i maszyny energetyczne"},
         {"323", "14", "Silniki spalinowe na paliwo lekkie"},
         {"4", "10", "Maszyny, urządzenia i aparaty ogólnego zastosowania"},
+        {"349", "14", "Reaktory jądrowe"},
+        {"431", "7", "Filtry (prasy) błotniarki, cedzidła mechaniczne"},
+        {"41", "14", "Obrabiarki do metali"},
+        {"489", "18", "Roboty przemysłowe"},
+        {"487", "30", "Zespoły komputerowe"},
+        {"525", "10", "Autoklawy"},
+        {"50", "14", "Maszyny, urządzenia i aparaty dla przemysłu chemicznego"},
+        {"510", "20", "Maszyny i urządzenia wiertnicze"},
+        {"524", "25", "Piece do topienia żużla wielkopiecowego i bazaltu"},
+        {"600", "4.5", "Zbiorniki naziemne ceglane"},
+        {"6", "10", "Urządzenia techniczne"},
+        {"681", "18", "Kontenery"},
+        {"629", "20", "Telefony komórkowe"},
+        {"70", "7", "Tabor kolejowy naziemny"},
+        {"743", "14", "Samochody specjalne"},
+        {"783", "18", "Balony"},
+        {"741", "20", "Samochody osobowe"},
+        {"806", "10", "Kioski, budki, baraki, domki kempingowe niezw. z gruntem"},
+        {"803", "14", "Maszyny biurowe piszące, liczące i licząco-piszące"},
+        {"8", "20", "Narzędzia, przyrządy, ruchomości i wyposażenie"},
+        {"801", "25", "Elektroniczna aparatura kontrolno-pomiarowa laboratoryjna"},
     };
     for (const auto& z : zloty) {
         auto r = edit().exec(QStringLiteral("SELECT STAWKA, NAZWA_KRST FROM RV_KRST WHERE KOD = ?"),
@@ -64,9 +85,16 @@ TEST_P(OfficialTables, TheKstSymbolsCarryTheActsRates)
         r.next();
         EXPECT_TRUE(r.eof()) << z.kod << " once";
     }
+    // A symbol the annex gives two rates, each for some of its items, is
+    // not given one of them for all.
+    for (const char* kod : {"461", "506", "511", "581", "582", "641", "644", "662", "745"})
+        EXPECT_TRUE(edit().exec(QStringLiteral("SELECT ID FROM RV_KRST WHERE KOD = ?"),
+                                Params(QVariantList{QString::fromLatin1(kod)}))
+                        .eof())
+            << kod;
     // Every row is one the KŚT form would accept: a code of its own, a
     // name the column holds, a rate above 0 and at most 100.
-    EXPECT_GE(wartosc(QStringLiteral("SELECT COUNT(*) FROM RV_KRST")).toInt(), 29);
+    EXPECT_GE(wartosc(QStringLiteral("SELECT COUNT(*) FROM RV_KRST")).toInt(), 127);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM RV_KRST WHERE STAWKA <= 0 OR STAWKA > 1000000")).toInt(), 0);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM (SELECT KOD FROM RV_KRST GROUP BY KOD HAVING COUNT(*) > 1) d"))
                   .toInt(),
