@@ -216,7 +216,8 @@ void TFZapisKPVat::zbudujPodstawowe()
     d->addWidget(LNumer, 4, 0);
     d->addWidget(ENumer, 4, 1);
     d->addWidget(CMP, 4, 2);
-    d->addWidget(cbNiePodlega24d, 4, 3);
+    // A row of its own: shown for costs only, it never widens the group.
+    d->addWidget(cbNiePodlega24d, 5, 1, 1, 3);
     g->addWidget(GroupBox1, 0, 0);
 
     GZdarzenie = nazwany(new QGroupBox(QStringLiteral(" Opis zdarzenia gospodarczego "), t), "GZdarzenie");
@@ -250,12 +251,18 @@ void TFZapisKPVat::zbudujPodstawowe()
     g->addLayout(typ, 3, 0);
 
     GMainVAT = nazwany(new QGroupBox(QStringLiteral(" Stawka VAT "), t), "GMainVAT");
-    auto* m = new QHBoxLayout(GMainVAT);
+    auto* m = new QGridLayout(GMainVAT);
+    NaglowekMainVAT = nazwany(new TFrNaglowekLiniiVat(GMainVAT), "FrNaglowekMainVAT");
+    NaglowekMainVAT->LNetto->setText(QStringLiteral(" Netto"));
+    NaglowekMainVAT->LVAT->setText(QStringLiteral(" VAT"));
+    NaglowekMainVAT->LBrutto->setText(QStringLiteral(" Brutto"));
+    m->addWidget(NaglowekMainVAT, 0, 1);
     CStawkaVAT = nazwany(new QComboBox(GMainVAT), "CStawkaVAT");
-    m->addWidget(CStawkaVAT);
+    m->addWidget(CStawkaVAT, 1, 0);
     FrMainLiniaVAT = nazwany(new TFrLiniaVat(GMainVAT), "FrMainLiniaVAT");
     TylkoPokazLinii(FrMainLiniaVAT);
-    m->addWidget(FrMainLiniaVAT, 1);
+    m->addWidget(FrMainLiniaVAT, 1, 1);
+    m->setColumnStretch(1, 1);
     g->addWidget(GMainVAT, 4, 0, 1, 2);
 
     P0E = nazwany(new QWidget(t), "P0E");
@@ -691,6 +698,11 @@ void TFZapisKPVat::Pokaz()
     LDataUzyskaniaPrzychodu->setVisible(uzyskania);
     CZakupPaliwa->setVisible(u.ZakupPaliwaWidoczny);
     CZakupPaliwa->setChecked(m.ZakupPaliwa);
+    // A book firm's costs show it: its row is kept, so that choosing a
+    // column never changes the tab's height either.
+    QSizePolicy miejsce24d = cbNiePodlega24d->sizePolicy();
+    miejsce24d.setRetainSizeWhenHidden(m.Ustawienia.Rodzaj == EwidencjaKPiR);
+    cbNiePodlega24d->setSizePolicy(miejsce24d);
     cbNiePodlega24d->setVisible(m.NiePodlega24dWidoczny);
     cbNiePodlega24d->setChecked(m.NiePodlega24d);
 

@@ -68,6 +68,8 @@ public:
     QSpinBox *ENumer, *ETermin;
     QPushButton *BZdarzenie, *BZaawansowane;
     qx::vat_ui::TFrLiniaVat* FrMainLiniaVAT;
+    // " Netto", " VAT", " Brutto" over the main line's amounts.
+    qx::vat_ui::TFrNaglowekLiniiVat* NaglowekMainVAT = nullptr;
     QWidget* P0E;
     QLabel* LExp;
     qx::vat_ui::TPoleKwotyVat* EValue0E;
