@@ -737,12 +737,27 @@ public:
     explicit Straznik(RibbonWidget& w) : QObject(&w), w_(w) {}
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
+        const QEvent::Type typ = zdarzenie->type();
+        if (zjedzEsc_) {
+            // The key press that follows the Esc which folded the page.
+            if (typ != QEvent::KeyPress)
+                return false;
+            zjedzEsc_ = false;
+            qApp->removeEventFilter(this);
+            if (static_cast<QKeyEvent*>(zdarzenie)->key() != Qt::Key_Escape)
+                return false;
+            zdarzenie->accept();
+            return true;
+        }
         if (!w_.rozwinieta_ || !w_.opuszczona(obiekt, zdarzenie))
             return false;
-        const QEvent::Type typ = zdarzenie->type();
         w_.ZwinStrone();
         // Esc only folds the page: neither its binding (the end of the
-        // program) nor the window under it sees the key.
+        // program) nor the window with the focus sees the key.
+        if (typ == QEvent::ShortcutOverride) {
+            zjedzEsc_ = true;
+            qApp->installEventFilter(this);
+        }
         if (typ == QEvent::ShortcutOverride || typ == QEvent::KeyPress) {
             zdarzenie->accept();
             return true;
@@ -752,6 +767,7 @@ public:
 
 private:
     RibbonWidget& w_;
+    bool zjedzEsc_ = false;
 };
 
 RibbonWidget::~RibbonWidget()
