@@ -195,6 +195,7 @@ private:
         QFrame* blok = nullptr;
         QMenu* lista = nullptr;
         bool poczatekBloku = false;
+        int ikona = -1;   // the icon number the buttons show
     };
     QToolButton* przycisk(QWidget* rodzic, const KontrolkaWstazki& k, bool duzy, QMenu* lista);
     void ulozMale(const GrupaWstazki& g);
@@ -208,6 +209,7 @@ private:
     QLabel* podpis_ = nullptr;
     std::vector<Polecenie> polecenia_;
     QList<int> ulozoneMale_ {-1};
+    QString stanListy_;   // what the collapsed group's list was built from
     UkladGrupy uklad_ = UkladGrupy::Duzy;
 };
 
@@ -310,8 +312,13 @@ void GrupaWstazkiWidget::Synchronizuj(const GrupaWstazki& g)
             continue;
         p.duzy->setText(PodpisPrzycisku(k->podpis));
         p.maly->setText(podpisWLinii(k->podpis));
+        if (p.ikona != k->ikona) {
+            const QIcon ikona = wstazka_.ribbon_.Ikona(k->ikona);
+            p.duzy->setIcon(ikona);
+            p.maly->setIcon(ikona);
+            p.ikona = k->ikona;
+        }
         for (QToolButton* b : {p.duzy, p.maly}) {
-            b->setIcon(wstazka_.ribbon_.Ikona(k->ikona));
             b->setVisible(k->widoczna);
             b->setEnabled(k->dostepna);
         }
@@ -358,6 +365,13 @@ void GrupaWstazkiWidget::ulozMale(const GrupaWstazki& g)
 // with its own list as a submenu.
 void GrupaWstazkiWidget::zbudujListeGrupy(const GrupaWstazki& g)
 {
+    QString stan = g.podpis;
+    for (const auto& k : g.kontrolki)
+        stan += QStringLiteral("|%1%2%3%4%5").arg(k->podpis).arg(k->ikona).arg(int(k->widoczna)).arg(int(k->dostepna))
+                    .arg(k->lista.size());
+    if (stan == stanListy_)
+        return;
+    stanListy_ = stan;
     for (QAction* a : listaGrupy_->actions()) {
         listaGrupy_->removeAction(a);
         if (a->parent() == listaGrupy_)
@@ -370,24 +384,25 @@ void GrupaWstazkiWidget::zbudujListeGrupy(const GrupaWstazki& g)
     for (const auto& k : g.kontrolki) {
         if (!k->widoczna)
             continue;
-        if (!ikona) {
-            zwinieta_->setIcon(wstazka_.ribbon_.Ikona(k->ikona));
-            ikona = true;
-        }
-        if (k->poczatekBloku && !listaGrupy_->isEmpty())
-            listaGrupy_->addSeparator();
         const Polecenie* p = nullptr;
         for (const Polecenie& c : polecenia_)
             if (c.id == k->id)
                 p = &c;
+        const QIcon obraz = p ? p->duzy->icon() : wstazka_.ribbon_.Ikona(k->ikona);
+        if (!ikona) {
+            zwinieta_->setIcon(obraz);
+            ikona = true;
+        }
+        if (k->poczatekBloku && !listaGrupy_->isEmpty())
+            listaGrupy_->addSeparator();
         if (k->typ == PrzyciskZLista && p && p->lista) {
             p->lista->setTitle(podpisWLinii(k->podpis));
-            p->lista->setIcon(wstazka_.ribbon_.Ikona(k->ikona));
+            p->lista->setIcon(obraz);
             QAction* a = listaGrupy_->addMenu(p->lista);
             a->setEnabled(k->dostepna);
             continue;
         }
-        QAction* a = listaGrupy_->addAction(wstazka_.ribbon_.Ikona(k->ikona), podpisWLinii(k->podpis));
+        QAction* a = listaGrupy_->addAction(obraz, podpisWLinii(k->podpis));
         a->setObjectName(QStringLiteral("PozycjaGrupy%1").arg(k->id));
         a->setEnabled(k->dostepna);
         const int id = k->id;
@@ -773,6 +788,8 @@ private:
 RibbonWidget::~RibbonWidget()
 {
     ZwinStrone();
+    if (straznik_)
+        qApp->removeEventFilter(straznik_);
 }
 
 void RibbonWidget::UstawMinimalizacje(bool z)

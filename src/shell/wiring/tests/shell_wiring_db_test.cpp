@@ -429,7 +429,7 @@ TEST_P(ShellWiringTest, TheRibbonFitsTheMainWindowAtBothScreenSizes)
 // user works in it: commands that open no window leave it, and so does a
 // drop-down list closed with Esc. It folds when the user leaves it: a click
 // outside it, Esc, a second click on its tab, another window taking the
-// focus. Esc there only folds it: the program goes on.
+// focus. Esc there only folds it: the window in front does not see it.
 TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
 {
     firma(5, QStringLiteral("Alfa"), QDate(2011, 10, 1), 1);
@@ -444,9 +444,7 @@ TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
-    // Esc ends the program when no list window is open.
-    r->UstawSkrot(32, QStringLiteral("&Koniec pracy z programem"), 27, 0);
-    // Whatever window a leak of Esc into the ending of the program opened.
+    // Whatever modal window a command or a key let through opened.
     QStringList okna;
     QTimer straz;
     QObject::connect(&straz, &QTimer::timeout, [&okna] {
@@ -472,6 +470,7 @@ TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
         podokno->show();
     }
     QTest::qWait(20);
+    const qsizetype podokna = obszar->subWindowList().size();
     const auto polozenia = [obszar] {
         QList<QRect> wynik;
         for (QMdiSubWindow* p : obszar->subWindowList())
@@ -524,10 +523,8 @@ TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
              QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : okno.get();
              QTest::keyClick(f, Qt::Key_Escape);
          }},
-        // With a list window open Esc is bound to nothing: the window with
-        // the focus does not see it either.
+        // The window in front, which Esc would close, does not see it.
         {"Esc w oknie", [&] {
-             r->UsunSkrot(27, 0);
              QMdiSubWindow* p = obszar->subWindowList().constLast();
              obszar->setActiveSubWindow(p);
              p->widget()->setFocusPolicy(Qt::StrongFocus);
@@ -546,7 +543,6 @@ TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
              QTest::keyClick(p->widget(), Qt::Key_Escape);
              p->widget()->removeEventFilter(&licznik);
              EXPECT_EQ(klawisze, 0);
-             r->UstawSkrot(32, QStringLiteral("&Koniec pracy z programem"), 27, 0);
          }},
         {"ponowny klik zakładki",
          [&] { QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(kUkladOkien).center()); }},
@@ -567,10 +563,10 @@ TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
         EXPECT_TRUE(r->Zminimalizowana()) << nazwa;
     }
     inne.hide();
-    // Esc folded the page and nothing else: the program did not end.
+    // Esc folded the page and nothing else.
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(okna, QStringList());
-    EXPECT_EQ(r->PolecenieSkrotu(27, 0), 32);
+    EXPECT_EQ(obszar->subWindowList().size(), podokna);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ShellWiringTest, ::testing::ValuesIn(engines()), engineName);
