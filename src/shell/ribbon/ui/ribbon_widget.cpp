@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 
 namespace qx::shell {
 
@@ -119,7 +121,8 @@ int ZakladkiWstazki::potrzeba(int odstep) const
 
 void ZakladkiWstazki::Dopasuj()
 {
-    if (dopasowuje_ || count() == 0)
+    // A bar not shown has no width of its own yet: it fits when shown.
+    if (dopasowuje_ || count() == 0 || !isVisible())
         return;
     dopasowuje_ = true;
     const int dostepne = width();
@@ -185,7 +188,6 @@ public:
     UkladGrupy Uklad() const { return uklad_; }
     QToolButton* Przycisk(int id) const;
     QToolButton* PrzyciskGrupy() const { return zwinieta_; }
-    QToolButton* DuzyPrzycisk(int id) const;
 
 private:
     struct Polecenie {
@@ -198,7 +200,7 @@ private:
         int ikona = -1;   // the icon number the buttons show
     };
     QToolButton* przycisk(QWidget* rodzic, const KontrolkaWstazki& k, bool duzy, QMenu* lista);
-    void ulozMale(const GrupaWstazki& g);
+    void ulozMale();
     void zbudujListeGrupy(const GrupaWstazki& g);
 
     RibbonWidget& wstazka_;
@@ -333,16 +335,15 @@ void GrupaWstazkiWidget::Synchronizuj(const GrupaWstazki& g)
             widoczne << p.id;
     }
     if (widoczne != ulozoneMale_) {
-        ulozMale(g);
+        ulozMale();
         ulozoneMale_ = widoczne;
     }
     zbudujListeGrupy(g);
 }
 
 // Three small buttons to a column; a block starts a column of its own.
-void GrupaWstazkiWidget::ulozMale(const GrupaWstazki& g)
+void GrupaWstazkiWidget::ulozMale()
 {
-    Q_UNUSED(g);
     delete mala_->layout();
     auto* siatka = new QGridLayout(mala_);
     siatka->setContentsMargins(0, 0, 0, 0);
@@ -460,14 +461,6 @@ QToolButton* GrupaWstazkiWidget::Przycisk(int id) const
     return nullptr;
 }
 
-QToolButton* GrupaWstazkiWidget::DuzyPrzycisk(int id) const
-{
-    for (const Polecenie& p : polecenia_)
-        if (p.id == id)
-            return p.duzy;
-    return nullptr;
-}
-
 // ---------------------------------------------------------------- pages
 
 // A tab's groups side by side. A page narrower than its groups makes the
@@ -526,22 +519,35 @@ void StronaWstazkiWidget::Dopasuj(int szerokosc)
     if (elementy > 1)
         stale += uklad_->spacing() * (elementy - 1);
     const int n = int(widoczne.size());
-    std::vector<UkladGrupy> uklady(n, UkladGrupy::Duzy);
-    std::vector<int> szerokosci(n);
+    constexpr UkladGrupy kUklady[] = {UkladGrupy::Duzy, UkladGrupy::Maly, UkladGrupy::Zwiniety};
+    std::vector<std::array<int, 3>> szerokosci(n);
+    for (int i = 0; i < n; ++i)
+        for (int u = 0; u < 3; ++u)
+            szerokosci[i][u] = widoczne[i]->Szerokosc(kUklady[u]);
+    std::vector<int> formy(n, 0);
     int suma = stale;
     for (int i = 0; i < n; ++i)
-        suma += szerokosci[i] = widoczne[i]->Szerokosc(UkladGrupy::Duzy);
-    for (const UkladGrupy u : {UkladGrupy::Maly, UkladGrupy::Zwiniety})
-        for (int i = n - 1; i >= 0 && suma > szerokosc; --i) {
-            const int s = widoczne[i]->Szerokosc(u);
-            if (s < szerokosci[i]) {
-                suma -= szerokosci[i] - s;
-                szerokosci[i] = s;
-                uklady[i] = u;
-            }
-        }
+        suma += szerokosci[i][0];
+    const auto zmien = [&](int i, int u) {
+        suma += szerokosci[i][u] - szerokosci[i][formy[i]];
+        formy[i] = u;
+    };
+    // As ribbons do: the groups from the right take small buttons, then
+    // from the right they collapse, until the page fits; a form is taken
+    // only where it is narrower.
+    for (int u = 1; u < 3; ++u)
+        for (int i = n - 1; i >= 0 && suma > szerokosc; --i)
+            if (szerokosci[i][u] < szerokosci[i][formy[i]])
+                zmien(i, u);
+    // The room the last step left over goes back, from the left: first to
+    // collapsed groups, then to small ones.
+    for (const int od : {2, 1})
+        for (int i = 0; i < n; ++i)
+            for (int u = 0; u < od && formy[i] == od; ++u)
+                if (suma - szerokosci[i][od] + szerokosci[i][u] <= szerokosc)
+                    zmien(i, u);
     for (int i = 0; i < n; ++i)
-        widoczne[i]->UstawUklad(uklady[i]);
+        widoczne[i]->UstawUklad(kUklady[formy[i]]);
 }
 
 // ---------------------------------------------------------------- ribbon
@@ -784,6 +790,21 @@ private:
     RibbonWidget& w_;
     bool zjedzEsc_ = false;
 };
+
+QSize RibbonWidget::sizeHint() const
+{
+    QSize s = QWidget::sizeHint();
+    if (hasHeightForWidth() && width() > 0)
+        s.setHeight(std::max(s.height(), heightForWidth(width())));
+    return s;
+}
+
+void RibbonWidget::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QWidget::resizeEvent(zdarzenie);
+    if (zdarzenie->oldSize().width() != zdarzenie->size().width())
+        updateGeometry();
+}
 
 RibbonWidget::~RibbonWidget()
 {

@@ -90,8 +90,13 @@ public:
     QToolButton* PasekZamknij = nullptr;
     int PasekPolecenie = 0;
 
+    // The height for the width the ribbon has: its bar asks for no other,
+    // and the message bar's text wraps into more lines on a narrow window.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
     friend class GrupaWstazkiWidget;

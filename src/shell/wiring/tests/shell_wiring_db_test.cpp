@@ -416,7 +416,7 @@ TEST_P(ShellWiringTest, TheRibbonFitsTheMainWindowAtBothScreenSizes)
             if (ekran.width() == 1920)
                 EXPECT_EQ(zwiniete, 0) << rodzaj;
             if (!ScreenshotFolder().isEmpty()) {
-                r->WybierzZakladke(1);
+                r->WybierzZakladke(rodzaj == 8 ? 1 : 6);
                 QTest::qWait(20);
                 EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("ribbon_%1_%2x%3.png")
                                                       .arg(rodzaj).arg(ekran.width()).arg(ekran.height())));

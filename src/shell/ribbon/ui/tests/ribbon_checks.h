@@ -3,8 +3,9 @@
 // What the ribbon on a window does not show whole or leaves out of reach, for
 // the tab now chosen: a tab outside its bar or with a caption cut or
 // shortened, the bar's scroll arrows, a group cut by the page or the window,
-// a button narrower than its caption, a command neither on the page nor in
-// its collapsed group's list. One line per fault, empty when all is well.
+// a group smaller than the room left holds, a button narrower than its
+// caption, a command neither on the page nor in its collapsed group's list.
+// One line per fault, empty when all is well.
 #include "../ribbon_widget.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include "support/captions.h"
@@ -13,7 +14,9 @@
 #include <QFrame>
 #include <QMenu>
 #include <QStringList>
+#include <QLayout>
 #include <QToolButton>
+#include <algorithm>
 
 namespace qx::shell::test {
 
@@ -69,7 +72,14 @@ inline QStringList BledyWstazki(RibbonMenu& r, QWidget& okno)
     const QWidget* strona = w->findChild<QWidget*>(QStringLiteral("StronaWstazki%1").arg(biezaca));
     if (!strona || !strona->isVisible())
         return bledy << QStringLiteral("strona zakładki %1 niewidoczna").arg(biezaca);
-    const QRect obszar = wOknie(strona).intersected(okno.rect());
+    // The page stands whole in the ribbon and its bar, above the message bar.
+    QRect obszar = wOknie(strona).intersected(okno.rect());
+    for (const QWidget* x = w; x && x != &okno; x = x->parentWidget())
+        obszar = obszar.intersected(wOknie(x));
+    if (obszar.height() < strona->height())
+        bledy << QStringLiteral("strona zakładki %1 ucięta: %2 z %3").arg(biezaca).arg(obszar.height()).arg(strona->height());
+    if (w->PasekKomunikatu->isVisible() && wOknie(w->PasekKomunikatu).top() < wOknie(strona).bottom())
+        bledy << QStringLiteral("pasek komunikatu na stronie zakładki %1").arg(biezaca);
     for (const GrupaWstazki* g : z->grupy) {
         if (!g->widoczna)
             continue;
@@ -100,6 +110,23 @@ inline QStringList BledyWstazki(RibbonMenu& r, QWidget& okno)
                 bledy << QStringLiteral("\"%1\" bez przycisku").arg(JednaLinia(k->podpis));
             else if (!wOknie(ramka).contains(wOknie(b)))
                 bledy << QStringLiteral("\"%1\" poza grupą \"%2\"").arg(JednaLinia(k->podpis), nazwa);
+        }
+    }
+    // A group in a smaller form than the room left at the page's end holds.
+    int prawa = 0;
+    for (const GrupaWstazki* g : z->grupy)
+        if (const QFrame* ramka = w->RamkaGrupy(g->numer); ramka && ramka->isVisible())
+            prawa = std::max(prawa, ramka->geometry().right() + 1);
+    const int wolne = strona->width() - strona->layout()->contentsMargins().right() - prawa;
+    for (const GrupaWstazki* g : z->grupy) {
+        const UkladGrupy u = w->Uklad(g->numer);
+        if (!g->widoczna || u == UkladGrupy::Duzy)
+            continue;
+        for (const UkladGrupy wiekszy : {UkladGrupy::Duzy, UkladGrupy::Maly}) {
+            if (wiekszy == u)
+                break;
+            if (w->SzerokoscGrupy(g->numer, wiekszy) - w->SzerokoscGrupy(g->numer, u) <= wolne)
+                bledy << QStringLiteral("grupa \"%1\" zmniejszona, choć większa się mieści").arg(QString(g->podpis).remove(u'&'));
         }
     }
     bledy << qx::test::UcieteNapisy(w);
