@@ -148,8 +148,6 @@ RibbonMenu::~RibbonMenu()
 
 void RibbonMenu::WykonajPozniej(const PolecenieWstazki& p)
 {
-    if (widget_)
-        widget_->ZwinStrone();
     // The command may take this ribbon away (a re-login), together with the
     // button or menu whose handler is still running: it runs once the event
     // that asked for it is over, and not at all when the ribbon went first.

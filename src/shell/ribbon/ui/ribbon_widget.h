@@ -2,6 +2,7 @@
 #pragma once
 #include "shell/ribbon/ribbon_model.h"
 #include <QHash>
+#include <QTabBar>
 #include <QWidget>
 #include <vector>
 class QFrame;
@@ -9,19 +10,53 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
-class QTabBar;
 class QToolButton;
+class QWindow;
 // The drawing of the ribbon: the system button and the tab bar on top, one
 // page of groups per tab below, the message bar under them. It holds no
-// state of its own beyond the widgets; RibbonMenu redraws it from the model.
+// state of its own beyond the widgets and the fitting; RibbonMenu redraws it
+// from the model.
 namespace qx::shell {
 
 class RibbonMenu;
+class GrupaWstazkiWidget;
+class StronaWstazkiWidget;
+
+// How a group shows on a page too narrow for it: its large buttons, small
+// buttons three to a column, or one button with its commands in a list.
+enum class UkladGrupy { Duzy, Maly, Zwiniety };
+
+// The tabs narrow their margins until every caption fits whole; they never
+// scroll. Only when even the narrowest margins leave too little room are
+// the longest captions (the firm's and the owner's names) shortened, with
+// the whole caption in their tooltip.
+class ZakladkiWstazki : public QTabBar {
+public:
+    explicit ZakladkiWstazki(QWidget* parent);
+    void UstawPodpis(int zakladka, const QString& podpis);
+    QString Podpis(int zakladka) const;
+    // The margins (left and right together) the tabs now have.
+    int Odstep() const;
+    QSize minimumSizeHint() const override;
+    // Chooses the margins (and shortenings) for the bar's width.
+    void Dopasuj();
+
+protected:
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    int potrzeba(int odstep) const;
+    class Styl;
+    Styl* styl_ = nullptr;
+    bool dopasowuje_ = false;
+};
 
 class RibbonWidget : public QWidget {
     Q_OBJECT
 public:
     RibbonWidget(RibbonMenu& ribbon, QWidget* parent);
+    ~RibbonWidget() override;
 
     // Rebuilds every page from the model.
     void Przebuduj();
@@ -29,10 +64,17 @@ public:
     // and the drop-down lists.
     void Synchronizuj();
 
-    QTabBar* Zakladki() const { return tabBar_; }
+    ZakladkiWstazki* Zakladki() const { return tabBar_; }
     QToolButton* PrzyciskSystemowy() const { return systemowy_; }
-    QToolButton* Przycisk(int id) const { return przyciski_.value(id); }
-    QFrame* RamkaGrupy(int numer) const { return ramki_.value(numer); }
+    // The button of a command as its group now shows: the large or the
+    // small one, or the collapsed group's button.
+    QToolButton* Przycisk(int id) const;
+    QFrame* RamkaGrupy(int numer) const;
+    UkladGrupy Uklad(int grupa) const;
+    // The width the group needs in a form.
+    int SzerokoscGrupy(int grupa, UkladGrupy u) const;
+    // The one button of a collapsed group; its menu lists the commands.
+    QToolButton* PrzyciskGrupy(int grupa) const;
 
     void UstawMinimalizacje(bool z);
     bool Zminimalizowana() const { return zminimalizowana_; }
@@ -48,21 +90,33 @@ public:
     QToolButton* PasekZamknij = nullptr;
     int PasekPolecenie = 0;
 
+    // The height for the width the ribbon has: its bar asks for no other,
+    // and the message bar's text wraps into more lines on a narrow window.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
+    friend class GrupaWstazkiWidget;
     void wypelnijListe(QMenu* menu, const KontrolkaWstazki& popup);
+    void rozwinStrone();
+    void poZmianieOkna(QWindow* okno);
+    bool opuszczona(QObject* obiekt, QEvent* zdarzenie);
 
     RibbonMenu& ribbon_;
-    QTabBar* tabBar_ = nullptr;
+    ZakladkiWstazki* tabBar_ = nullptr;
     QToolButton* systemowy_ = nullptr;
     QStackedWidget* strony_ = nullptr;
-    QHash<int, QToolButton*> przyciski_;
-    QHash<int, QFrame*> ramki_;
+    std::vector<StronaWstazkiWidget*> stronyZakladek_;
+    QHash<int, GrupaWstazkiWidget*> grupy_;
     QHash<int, QWidget*> separatory_;
     bool zminimalizowana_ = false;
     bool rozwinieta_ = false;
+    class Straznik;
+    Straznik* straznik_ = nullptr;
+    QMetaObject::Connection zmianaOkna_;
 };
 
 // A caption laid out for a large button: no-break spaces as blanks, and a

@@ -2,7 +2,8 @@
 // The real main window with the menu side and the peripheral libraries
 // wired in: the switches run the notices' and the desktop's steps, the
 // declaration captions follow the year, and in ribbon mode a control runs
-// the menu's handler and mirrors its item after a switch.
+// the menu's handler and mirrors its item after a switch, the ribbon fits
+// both screen sizes and its opened page stays open while the user works in it.
 #include "shell_fixture.h"
 
 #include "shell/closing/closing.h"
@@ -20,6 +21,7 @@
 #include "shell/ribbon/ribbon_menu.h"
 #include "shell/ribbon/ribbon_tables.h"
 #include "shell/wiring/shell_wiring.h"
+#include "ribbon_checks.h"
 
 #include "book/art24d/art24d_run.h"
 #include "book/art24d/art24d_state.h"
@@ -43,6 +45,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QTest>
 
@@ -361,6 +366,207 @@ TEST_P(ShellWiringTest, WindowDestroyedInRibbonModeTakesTheRibbonWithIt)
     ASSERT_TRUE(okno->ZmienKontekst(2, 0, false));
     okno.reset();
     EXPECT_EQ(shell::BiezacyRibbon(), nullptr);
+}
+
+// The ribbon as the session start builds it (minimised, the default), in a
+// firm and as an owner, at both screen sizes: every tab's caption whole and
+// without scroll arrows, every group whole, every command on its page or in
+// its collapsed group's list; the large screen collapses nothing.
+TEST_P(ShellWiringTest, TheRibbonFitsTheMainWindowAtBothScreenSizes)
+{
+    udzialowiec(7, QStringLiteral("Nowak"), QStringLiteral("Jan"), QDate(2011, 3, 1), 2);
+    firma(5, QStringLiteral("Alfa"), QDate(2011, 10, 1), 1);
+    OpcjeProgramu.NoweIkony = 2;
+    okno->UstawStylMenu();
+    shell::RibbonMenu* r = shell::BiezacyRibbon();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->Zminimalizowana());
+    auto* w = qobject_cast<shell::RibbonWidget*>(r->Widget());
+    ASSERT_NE(w, nullptr);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    // The firm shows every tab but the owner's; the owner its own and
+    // the program's.
+    for (const auto& [rodzaj, id, liczba] : {std::tuple{8, 5, 11}, std::tuple{4, 7, 7}}) {
+        ASSERT_TRUE(okno->ZmienKontekst(rodzaj, id, true));
+        for (const QSize ekran : {QSize(1024, 768), QSize(1920, 1080)}) {
+            okno->showNormal();
+            okno->setGeometry(QRect(QPoint(0, 0), ekran));
+            QTest::qWait(50);
+            int zwiniete = 0;
+            int zakladki = 0;
+            for (int t = 0; t < shell::LiczbaZakladek; ++t) {
+                if (!w->Zakladki()->isTabVisible(t) || !w->Zakladki()->isTabEnabled(t))
+                    continue;
+                ++zakladki;
+                // A click on the tab pops its page open (a click on the
+                // tab already open folds it: once more then).
+                for (int i = 0; i < 2 && !(r->StronaRozwinieta() && r->WybranaZakladka() == t); ++i)
+                    QTest::mouseClick(w->Zakladki(), Qt::LeftButton, {}, w->Zakladki()->tabRect(t).center());
+                QTest::qWait(10);
+                ASSERT_TRUE(r->StronaRozwinieta()) << t;
+                const QString gdzie = QStringLiteral("%1 %2x%3 zakładka %4")
+                                          .arg(rodzaj).arg(ekran.width()).arg(ekran.height()).arg(t);
+                EXPECT_EQ(shell::test::BledyWstazki(*r, *okno), QStringList()) << gdzie.toStdString();
+                EXPECT_EQ(okno->size(), ekran) << gdzie.toStdString();
+                for (const shell::GrupaWstazki* g : r->Model().Zakladka(t)->grupy)
+                    zwiniete += g->widoczna && w->Uklad(g->numer) == shell::UkladGrupy::Zwiniety;
+            }
+            EXPECT_EQ(zakladki, liczba) << rodzaj;
+            if (ekran.width() == 1920)
+                EXPECT_EQ(zwiniete, 0) << rodzaj;
+            if (!ScreenshotFolder().isEmpty()) {
+                r->WybierzZakladke(rodzaj == 8 ? 1 : 6);
+                QTest::qWait(20);
+                EXPECT_TRUE(SaveScreenshot(*okno, QStringLiteral("ribbon_%1_%2x%3.png")
+                                                      .arg(rodzaj).arg(ekran.width()).arg(ekran.height())));
+            }
+        }
+    }
+}
+
+// The minimised ribbon opened by a click on its tab stays open while the
+// user works in it: commands that open no window leave it, and so does a
+// drop-down list closed with Esc. It folds when the user leaves it: a click
+// outside it, Esc, a second click on its tab, another window taking the
+// focus. Esc there only folds it: the window in front does not see it.
+TEST_P(ShellWiringTest, TheOpenedRibbonStaysOpenWhileTheUserWorksInIt)
+{
+    firma(5, QStringLiteral("Alfa"), QDate(2011, 10, 1), 1);
+    OpcjeProgramu.NoweIkony = 2;
+    okno->UstawStylMenu();
+    shell::RibbonMenu* r = shell::BiezacyRibbon();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->Zminimalizowana());
+    auto* w = qobject_cast<shell::RibbonWidget*>(r->Widget());
+    okno->show();
+    okno->setGeometry(QRect(0, 0, 1024, 768));
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(okno->ZmienKontekst(8, 5, true));
+    // Whatever modal window a command or a key let through opened.
+    QStringList okna;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&okna] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            okna << m->windowTitle();
+            m->close();
+        }
+    });
+    straz.start(20);
+
+    constexpr int kUkladOkien = 10;
+    QTabBar* zakladki = w->Zakladki();
+    const auto otworz = [&](int t) {
+        QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(t).center());
+        QTest::qWait(10);
+        return r->StronaRozwinieta() && r->WybranaZakladka() == t;
+    };
+    QMdiArea* obszar = okno->ObszarMdi();
+    for (const QString& tytul : {QStringLiteral("Pierwsze"), QStringLiteral("Drugie")}) {
+        auto* podokno = obszar->addSubWindow(new QWidget);
+        podokno->setWindowTitle(tytul);
+        podokno->resize(300, 200);
+        podokno->show();
+    }
+    QTest::qWait(20);
+    const qsizetype podokna = obszar->subWindowList().size();
+    const auto polozenia = [obszar] {
+        QList<QRect> wynik;
+        for (QMdiSubWindow* p : obszar->subWindowList())
+            if (p->windowTitle() == QStringLiteral("Pierwsze") || p->windowTitle() == QStringLiteral("Drugie"))
+                wynik << p->geometry();
+        return wynik;
+    };
+
+    ASSERT_TRUE(otworz(kUkladOkien));
+    // Three commands in a row from the open page, no tab clicked between.
+    for (const int id : {67, 68, 69}) {
+        const QList<QRect> przed = polozenia();
+        QToolButton* b = w->Przycisk(id);
+        ASSERT_TRUE(b && b->isVisible()) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::qWait(20);
+        EXPECT_NE(polozenia(), przed) << id;
+        EXPECT_TRUE(r->StronaRozwinieta()) << id;
+        EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("StronyWstazki"))->isVisible()) << id;
+    }
+    // A click on the page between its buttons is work in it too.
+    QWidget* strona = w->findChild<QWidget*>(QStringLiteral("StronaWstazki%1").arg(kUkladOkien));
+    QTest::mouseClick(strona, Qt::LeftButton, {}, QPoint(strona->width() - 5, 5));
+    EXPECT_TRUE(r->StronaRozwinieta());
+
+    // A drop-down list closed with Esc: the list goes, the page stays.
+    ASSERT_TRUE(otworz(1));
+    QToolButton* udzialowcy = w->Przycisk(112);
+    ASSERT_TRUE(udzialowcy && udzialowcy->isVisible() && udzialowcy->menu());
+    bool lista = false;
+    QTimer::singleShot(50, [&lista] {
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            lista = true;
+            QTest::keyClick(p, Qt::Key_Escape);
+        }
+    });
+    if (udzialowcy == w->PrzyciskGrupy(6) || udzialowcy->popupMode() == QToolButton::InstantPopup)
+        QTest::mouseClick(udzialowcy, Qt::LeftButton);
+    else
+        udzialowcy->showMenu();
+    QTest::qWait(20);
+    EXPECT_TRUE(lista);
+    EXPECT_TRUE(r->StronaRozwinieta());
+
+    QDialog inne(okno.get());
+    inne.setWindowTitle(QStringLiteral("Inne okno"));
+    const std::pair<const char*, std::function<void()>> wyjscia[] = {
+        {"klik poza wstążką", [&] { QTest::mouseClick(obszar->viewport(), Qt::LeftButton, {}, QPoint(600, 400)); }},
+        {"Esc", [&] {
+             QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : okno.get();
+             QTest::keyClick(f, Qt::Key_Escape);
+         }},
+        // The window in front, which Esc would close, does not see it.
+        {"Esc w oknie", [&] {
+             QMdiSubWindow* p = obszar->subWindowList().constLast();
+             obszar->setActiveSubWindow(p);
+             p->widget()->setFocusPolicy(Qt::StrongFocus);
+             p->widget()->setFocus();
+             int klawisze = 0;
+             struct Licznik : QObject {
+                 int& n;
+                 explicit Licznik(int& l) : n(l) {}
+                 bool eventFilter(QObject*, QEvent* e) override
+                 {
+                     n += e->type() == QEvent::KeyPress;
+                     return false;
+                 }
+             } licznik(klawisze);
+             p->widget()->installEventFilter(&licznik);
+             QTest::keyClick(p->widget(), Qt::Key_Escape);
+             p->widget()->removeEventFilter(&licznik);
+             EXPECT_EQ(klawisze, 0);
+         }},
+        {"ponowny klik zakładki",
+         [&] { QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(kUkladOkien).center()); }},
+        {"inne okno", [&] {
+             inne.show();
+             inne.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&inne));
+         }},
+    };
+    for (const auto& [nazwa, wyjdz] : wyjscia) {
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get())) << nazwa;
+        ASSERT_TRUE(otworz(kUkladOkien)) << nazwa;
+        wyjdz();
+        QTest::qWait(20);
+        EXPECT_FALSE(r->StronaRozwinieta()) << nazwa;
+        EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("StronyWstazki"))->isVisible()) << nazwa;
+        EXPECT_TRUE(r->Zminimalizowana()) << nazwa;
+    }
+    inne.hide();
+    // Esc folded the page and nothing else.
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okna, QStringList());
+    EXPECT_EQ(obszar->subWindowList().size(), podokna);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ShellWiringTest, ::testing::ValuesIn(engines()), engineName);

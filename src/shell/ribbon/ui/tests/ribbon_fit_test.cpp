@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ribbon on a small and a large screen: on every tab each caption shows
-// whole, and a group the window has no room for can be scrolled to. With
-// QX_SCREENSHOT_DIR set the pictures of both menu modes are kept there.
+// The ribbon on a small and a large screen: every tab's caption shows whole
+// without scrolling, and a group the window has no room for takes small
+// buttons or collapses into a list of its commands. With QX_SCREENSHOT_DIR
+// set the pictures of both menu modes are kept there.
 #include "../ribbon_widget.h"
 #include "shell/ribbon/ribbon_menu.h"
 #include "support/captions.h"
 #include "support/screenshots.h"
+#include "ribbon_checks.h"
 #include "test_menu.h"
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -41,7 +43,7 @@ struct OknoGlowne {
     qx::shell::test::MenuProbne menu{okno};
 };
 
-TEST(RibbonFit, EveryGroupOfEveryTabIsInSightOrScrolledTo)
+TEST(RibbonFit, EveryTabAndEveryCommandIsInSightOrInItsCollapsedGroup)
 {
     for (const QSize ekran : {QSize(1024, 768), QSize(1920, 1080)}) {
         OknoGlowne o(ekran);
@@ -50,31 +52,90 @@ TEST(RibbonFit, EveryGroupOfEveryTabIsInSightOrScrolledTo)
         zachowajOkno(okno, QStringLiteral("main_window_classic"), ekran);
         RibbonMenu ribbon(okno);
         ribbon.OdswiezStan();
-        auto* strony = ribbon.Widget()->findChild<QStackedWidget*>();
-        ASSERT_NE(strony, nullptr);
-        for (int t = 0; t < strony->count(); ++t) {
+        auto* w = qobject_cast<RibbonWidget*>(ribbon.Widget());
+        ASSERT_NE(w, nullptr);
+        int zwiniete = 0;
+        for (int t = 0; t < LiczbaZakladek; ++t) {
             ribbon.WybierzZakladke(t);
             QCoreApplication::processEvents();
-            auto* strona = qobject_cast<QScrollArea*>(strony->currentWidget());
-            ASSERT_NE(strona, nullptr);
-            EXPECT_EQ(qx::test::UcieteNapisy(&okno), QStringList()) << ekran.width() << " tab " << t;
-            // The page's far right is reachable: in sight or by the scroll bar.
-            const int zawartosc = strona->widget()->width();
-            QScrollBar* pasek = strona->horizontalScrollBar();
-            const int zasieg = strona->viewport()->width() + (pasek->isVisible() ? pasek->maximum() : 0);
-            EXPECT_GE(zasieg, zawartosc) << ekran.width() << " tab " << t;
-            // Every button stands whole inside the page's height.
-            for (QToolButton* b : strona->widget()->findChildren<QToolButton*>()) {
-                if (!b->isVisibleTo(strona->widget()))
-                    continue;
-                const QRect r(b->mapTo(strona->widget(), QPoint()), b->size());
-                EXPECT_LE(r.bottom(), strona->viewport()->height()) << ekran.width() << " tab " << t << " "
-                                                                     << b->objectName().toStdString();
-            }
+            EXPECT_EQ(qx::shell::test::BledyWstazki(ribbon, okno), QStringList()) << ekran.width() << " tab " << t;
+            EXPECT_EQ(okno.width(), ekran.width()) << " tab " << t;
+            for (const GrupaWstazki* g : ribbon.Model().Zakladka(t)->grupy)
+                zwiniete += w->Uklad(g->numer) == UkladGrupy::Zwiniety;
             if (t == 1)
                 zachowajOkno(okno, QStringLiteral("main_window_ribbon"), ekran);
         }
+        // The large screen shows every command on its page.
+        if (ekran.width() == 1920)
+            EXPECT_EQ(zwiniete, 0);
     }
+}
+
+// A collapsed group's list runs its commands; a drop-down control in it
+// brings its own list along.
+TEST(RibbonFit, ACollapsedGroupsListRunsItsCommands)
+{
+    OknoGlowne o(QSize(640, 480));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o.okno));
+    RibbonMenu ribbon(o.okno);
+    ribbon.OdswiezStan();
+    auto* w = qobject_cast<RibbonWidget*>(ribbon.Widget());
+    ribbon.WybierzZakladke(1);
+    QCoreApplication::processEvents();
+    // "Deklaracje podatkowe", rightmost on its tab, collapses first.
+    ASSERT_EQ(w->Uklad(2), UkladGrupy::Zwiniety);
+    QMenu* lista = w->PrzyciskGrupy(2)->menu();
+    ASSERT_NE(lista, nullptr);
+    QAction* deklaracje = nullptr;
+    QMenu* szczegoly = nullptr;
+    for (QAction* a : lista->actions()) {
+        if (a->text() == QStringLiteral("Deklaracje, &formularze, zgłoszenia NIP firmy"))
+            deklaracje = a;
+        if (a->menu() && a->text() == QStringLiteral("&Szczegóły deklaracji firmy"))
+            szczegoly = a->menu();
+    }
+    ASSERT_TRUE(deklaracje && szczegoly);
+    deklaracje->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(szczegoly->actions().size(), 2);
+    szczegoly->actions().constFirst()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o.menu.Uruchomione, (QStringList{"mDeklaracjaB2", "mVAT7Szczegoly"}));
+    // The list is the group's button while it is collapsed.
+    EXPECT_EQ(w->Przycisk(9), w->PrzyciskGrupy(2));
+}
+
+// Tabs narrow their margins before anything else; a firm's name too long
+// even for the narrowest is shortened, whole in its tooltip, and every
+// other caption stays whole.
+TEST(RibbonFit, ATabsCaptionIsShortenedOnlyWhenTheNarrowestMarginsDoNotFit)
+{
+    OknoGlowne o(QSize(1024, 768));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o.okno));
+    RibbonMenu ribbon(o.okno);
+    ribbon.OdswiezStan();
+    auto* w = qobject_cast<RibbonWidget*>(ribbon.Widget());
+    ZakladkiWstazki* zakladki = w->Zakladki();
+    QCoreApplication::processEvents();
+    const int szeroki = zakladki->Odstep();
+    QMenu* firma = o.okno.menuBar()->findChild<QMenu*>(QStringLiteral("mFirma"));
+    firma->setTitle(QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Import-Eksport Kowalski i Wspólnicy"));
+    ribbon.OdswiezStan();
+    QCoreApplication::processEvents();
+    const QString podpis = ribbon.Model().Zakladka(1)->podpis;
+    EXPECT_LT(zakladki->Odstep(), szeroki);
+    EXPECT_NE(zakladki->tabText(1), podpis);
+    EXPECT_TRUE(zakladki->tabText(1).endsWith(QChar(0x2026))) << zakladki->tabText(1).toStdString();
+    EXPECT_EQ(zakladki->tabToolTip(1), QString(podpis).remove(u'&'));
+    QStringList bledy = qx::shell::test::BledyWstazki(ribbon, o.okno);
+    bledy.removeIf([&podpis](const QString& b) { return b.contains(podpis); });
+    EXPECT_EQ(bledy, QStringList());
+    EXPECT_EQ(o.okno.width(), 1024);
+    firma->setTitle(QStringLiteral("Alfa"));
+    ribbon.OdswiezStan();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zakladki->tabText(1), ribbon.Model().Zakladka(1)->podpis);
+    EXPECT_TRUE(zakladki->tabToolTip(1).isEmpty());
 }
 
 // A long notice in the message bar keeps every line it wraps into.

@@ -4,6 +4,7 @@
 #include "core/messages/message_box_flags.h"
 #include "core/messages/recording_presenter.h"
 #include "shell/ribbon/ribbon_menu.h"
+#include "../ribbon_widget.h"
 #include "test_menu.h"
 #include <QLabel>
 #include <QAction>
@@ -129,7 +130,14 @@ TEST_F(Wstazka, DropDownControlsSelectTheirTabAndShowTheirList)
         ribbon->Wykonaj(id);
         EXPECT_EQ(ribbon->WybranaZakladka(), zakladka) << id;
         ASSERT_EQ(pokazaneListy.size(), 1) << id;
-        EXPECT_EQ(pokazaneListy[0], przycisk(id));
+        // The button its group shows now (large, small or the collapsed
+        // group's), in sight when its own tab is the one chosen (42 lives
+        // on tab 7).
+        auto* w = qobject_cast<RibbonWidget*>(ribbon->Widget());
+        EXPECT_EQ(pokazaneListy[0], w->Przycisk(id)) << id;
+        EXPECT_NE(pokazaneListy[0]->menu(), nullptr) << id;
+        if (ribbon->Model().ZakladkaKontrolki(ribbon->Model().Kontrolka(id)) == zakladka)
+            EXPECT_TRUE(pokazaneListy[0]->isVisible()) << id;
     }
     EXPECT_TRUE(menu.Uruchomione.isEmpty());
 }
@@ -285,8 +293,8 @@ TEST_F(Wstazka, SystemMenuAndRebuildAfterRelogin)
 }
 
 // The minimised ribbon: a click on a tab pops its page open, a command run
-// from it or a second click on the same tab folds it again; a double click
-// still switches the minimising.
+// from it leaves it open, a second click on the same tab folds it again; a
+// double click still switches the minimising.
 TEST_F(Wstazka, AClickOnATabOfTheMinimisedRibbonPopsItsPageOpen)
 {
     ribbon->UstawMinimalizacje(true);
@@ -313,8 +321,11 @@ TEST_F(Wstazka, AClickOnATabOfTheMinimisedRibbonPopsItsPageOpen)
     przycisk(6)->click();
     poZdarzeniu();
     EXPECT_EQ(menu.Uruchomione, QStringList{"mDaneFirmy"});
-    EXPECT_FALSE(strony->isVisible());
+    EXPECT_TRUE(strony->isVisible());
+    EXPECT_TRUE(ribbon->StronaRozwinieta());
     EXPECT_TRUE(ribbon->Zminimalizowana());
+    QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(1).center());
+    EXPECT_FALSE(strony->isVisible());
 
     QTest::mouseDClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(zakladka).center());
     EXPECT_FALSE(ribbon->Zminimalizowana());
