@@ -97,7 +97,7 @@ TEST_P(ZusDataWindows, StandardBasesNeedHealthAndSicknessOwnerBasesDoNot)
 
     p.clear();
     const QString wlasny = dodajPodstawe(5, [](TFPodstawaZUSUdzialowca* f) {
-        EXPECT_EQ(f->LabelName->text(), QStringLiteral("Udzialowiec"));
+        EXPECT_EQ(f->LabelName->text(), QStringLiteral("Udziałowiec"));
         EXPECT_FALSE(f->PWspolne->isVisibleTo(f));
         f->EZdrowotne->UstawKwote(Currency::fromWhole(5));
         f->ESpoleczne->UstawKwote(Currency::fromWhole(525));
