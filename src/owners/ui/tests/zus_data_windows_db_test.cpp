@@ -62,7 +62,7 @@ protected:
     {
         KontekstOkna = kontekst;
         TListaParametrow::Dodaj(QStringLiteral("NaglowekFormatki"),
-                                kontekst ? QStringLiteral("Udzialowiec") : QString());
+                                kontekst ? QStringLiteral("Udziałowiec") : QString());
         TListaParametrow::Dodaj(QStringLiteral("Udzialowiec"), QStringLiteral("Nowak Anna"));
         gdyOtwarte<TFPodstawaZUSUdzialowca>(krok);
         return AddRecord(*dm, 66, nullptr, &dm->EditCommand, false, false);
