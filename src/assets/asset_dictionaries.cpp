@@ -16,7 +16,7 @@ void SprawdzKlasyfikacje(qx::db::Connection& c, qint64 idWiersza, const QString&
     auto r = c.exec(QStringLiteral("SELECT ID FROM RV_KRST WHERE KOD = ? AND ID <> ?"),
                     qx::db::Params(QVariantList{kod, idWiersza}));
     if (!r.eof())
-        throw EMessOut(QStringLiteral("Wprowadzona klasyfikacja juz istnieje.\nPopraw ją lub wpisz nową."));
+        throw EMessOut(QStringLiteral("Wprowadzona klasyfikacja już istnieje.\nPopraw ją lub wpisz nową."));
 }
 
 int MiejsceNowegoSrodka(qx::db::Connection& c, int idFirmy)

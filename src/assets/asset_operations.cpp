@@ -98,7 +98,7 @@ QString KomunikatPoPlanie(int kod, bool brakowaloMnoznikow, bool brakujeMnozniko
 {
     QString t;
     if (kod == -1)
-        t = QStringLiteral("Kolejna wyliczona rata amortyzacji jest mniejsza niż 1 grosz.Tworzenie planu "
+        t = QStringLiteral("Kolejna wyliczona rata amortyzacji jest mniejsza niż 1 grosz. Tworzenie planu "
                            "amortyzacyjnego zostało wstrzymane.");
     else if (kod == 0)
         t = QStringLiteral("Tworzenie planu amortyzacji zakończono pomyślnie.");

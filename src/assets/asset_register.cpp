@@ -382,7 +382,7 @@ QString SprawdzRozliczenieSrodka(qx::db::Connection& c, int idSrodka)
             tekst += QStringLiteral("Środka trwałego ") + nazwa
                      + QStringLiteral(" nie można rozliczać ponieważ przypisanie operacji ") + rodzaj
                      + QStringLiteral(" z dnia ") + data
-                     + QStringLiteral(" do dokumentu zakupu nie zostało zweryfikowane.Otwórz formatkę środka trwałego"
+                     + QStringLiteral(" do dokumentu zakupu nie zostało zweryfikowane. Otwórz formatkę środka trwałego"
                                       " a następnie jego operacji, dokonaj sprawdzenia poprawności przypisania, zapisz"
                                       " i spróbuj ponownie rozliczyć środek trwały.\r\n\r\n");
         else if (w.Zapis == 0 && w.Zweryfikowane != 0)

@@ -301,7 +301,7 @@ QList<LiniaZaleglosci> RaportZaleglychRat(qx::db::Connection& c, int idFirmy, co
         {QStringLiteral(" ŚRODKI TRWAŁE Z ZALEGŁYMI PLANOWANYMI RATAMI AMORTYZACYJNYMI.\n Stan na ") + MiesiacRok(miesiac),
          true},
         {QString(), false},
-        {QStringLiteral(" Nazwa środka trwałego                             Miesiac raty        Rata"), true}};
+        {QStringLiteral(" Nazwa środka trwałego                             Miesiąc raty        Rata"), true}};
     QString poprzednia;
     for (qsizetype i = 0; i < raty.size(); ++i) {
         QString nazwa;

@@ -163,7 +163,7 @@ void TFCDUdzialowiecFirma::DodajWezlyWartosci(TFilterHost&, TFilterNode* grupa, 
 
 void TFCDUdzialowiecFirma::WypelnijWartosciFiltru(int linia, TFilterValueSink& dialog)
 {
-    dialog.DodajWartosc(linia, QStringLiteral("Udzialowcy"), 0);
+    dialog.DodajWartosc(linia, QStringLiteral("Udziałowcy"), 0);
     dialog.DodajWartosc(linia, QStringLiteral("Firmy"), 1);
 }
 

@@ -48,7 +48,7 @@ SprawdzenieKarty SprawdzWalute(qx::db::Connection& c, const KartaSymbolu& karta)
         && !c.exec(QStringLiteral("select sym_waluty from waluty where sym_waluty = :s"),
                    QVariantMap{{QStringLiteral("s"), karta.symbol}})
                 .eof()) {
-        w = {SprawdzenieKarty::Blad, QStringLiteral("Podany symbol waluty juz istnieje."), 0, {}, {}};
+        w = {SprawdzenieKarty::Blad, QStringLiteral("Podany symbol waluty już istnieje."), 0, {}, {}};
         return w;
     }
     if (karta.edycja) {

@@ -99,14 +99,42 @@ QString ProcentSql(const QString& pozostalo, const QString& kwota)
            + QStringLiteral(") * 20000 / ABS(") + kwota + QStringLiteral(") + 1) / 2) * 100 END");
 }
 
-QString PozostaloSqliteMended()
+// The same percentage without the product |remaining| x 20000, which
+// overflows 64 bits above about 46 billion zl: the whole part of
+// |p| / |k| apart, and the rest's 20000-fold quotient exact for every
+// 64-bit |k|. Above 2^63 / 20000 |k| / 20000 = g rest h, and that quotient
+// is t0 = rest / (g + 1) or t0 + 1, the larger when
+// (t0 + 1) x |k| <= 20000 x rest, i.e. 20000 u + (t0 + 1) h <= 0 with
+// u = (t0 + 1) g - rest; every product stays below |k|.
+QString ProcentDokladnySql(const QString& pozostalo, const QString& kwota)
+{
+    const QString p = QStringLiteral("ABS(") + pozostalo + u')';
+    const QString k = QStringLiteral("ABS(") + kwota + u')';
+    const QString reszta = u'(' + p + QStringLiteral(" % ") + k + u')';
+    const QString g = u'(' + k + QStringLiteral(" / 20000)");
+    const QString t0 = u'(' + reszta + QStringLiteral(" / (") + g + QStringLiteral(" + 1))");
+    const QString u = QStringLiteral("((") + t0 + QStringLiteral(" + 1) * ") + g + QStringLiteral(" - ") + reszta + u')';
+    const QString t = QStringLiteral("(CASE WHEN ") + k + QStringLiteral(" <= 461168601842738 THEN ") + reszta
+                      + QStringLiteral(" * 20000 / ") + k + QStringLiteral(" ELSE ") + t0 + QStringLiteral(" + CASE WHEN ((")
+                      + t0 + QStringLiteral(" + 1) * (") + k + QStringLiteral(" % 20000) + 19999) / 20000 <= -") + u
+                      + QStringLiteral(" THEN 1 ELSE 0 END END)");
+    return QStringLiteral("CASE WHEN ") + kwota + QStringLiteral(" = 0 THEN 1000000 ELSE (CASE WHEN (") + pozostalo
+           + QStringLiteral(" < 0) <> (") + kwota + QStringLiteral(" < 0) THEN -1 ELSE 1 END) * (((") + p + QStringLiteral(" / ")
+           + k + QStringLiteral(") * 20000 + ") + t + QStringLiteral(" + 1) / 2) * 100 END");
+}
+
+// The documents whose percentage the product overflowed.
+const char PrzepelnionyProcent[] = "ABS(POZOSTALO) > 461168601842738";
+
+QString PozostaloSqliteMended(QString (*procentSql)(const QString&, const QString&) = ProcentSql,
+                              const QString& ktoreOdnowic = {})
 {
     const QString ustaw = QStringLiteral(" UPDATE RV_DOKUMENT_FINANSOWY SET POZOSTALO = KWOTA - ")
                           + PozostaloDokumentuSql(QStringLiteral("RV_DOKUMENT_FINANSOWY.ID_DOKUMENTU_FINANSOWEGO"),
                                                   QStringLiteral("RV_DOKUMENT_FINANSOWY.ID_TYPU"))
                           + QStringLiteral(" WHERE ID_DOKUMENTU_FINANSOWEGO ");
     const QString procent = QStringLiteral(" UPDATE RV_DOKUMENT_FINANSOWY SET POZOSTALOPR = ")
-                            + ProcentSql(QStringLiteral("POZOSTALO"), QStringLiteral("KWOTA"))
+                            + procentSql(QStringLiteral("POZOSTALO"), QStringLiteral("KWOTA"))
                             + QStringLiteral(" WHERE ID_DOKUMENTU_FINANSOWEGO ");
     auto trigger = [&](const QString& nazwa, const QString& zdarzenie, const QString& ktore) {
         return QStringLiteral("CREATE TRIGGER ") + nazwa + u' ' + zdarzenie + QStringLiteral(" BEGIN") + ustaw + ktore
@@ -126,7 +154,14 @@ QString PozostaloSqliteMended()
            + trigger(QStringLiteral("TR_DOKUMENT_FINANSOWY_POZOSTALO_UPD"),
                      QStringLiteral("AFTER UPDATE OF KWOTA, ID_TYPU ON RV_DOKUMENT_FINANSOWY"),
                      QStringLiteral("= NEW.ID_DOKUMENTU_FINANSOWEGO"))
-           + QStringLiteral("UPDATE RV_DOKUMENT_FINANSOWY SET KWOTA = KWOTA");
+           + QStringLiteral("UPDATE RV_DOKUMENT_FINANSOWY SET KWOTA = KWOTA") + ktoreOdnowic;
+}
+
+QString ProcentPostgres(QString (*procentSql)(const QString&, const QString&))
+{
+    return QStringLiteral("CREATE OR REPLACE FUNCTION RV_POZOSTALO_PR(p BIGINT, k BIGINT) RETURNS BIGINT LANGUAGE sql "
+                          "IMMUTABLE AS $$ SELECT CAST(")
+           + procentSql(QStringLiteral("p"), QStringLiteral("k")) + QStringLiteral(" AS BIGINT) $$;\n");
 }
 
 QString PozostaloPostgresMended()
@@ -266,6 +301,13 @@ void registerFinancialDocumentSteps()
     // (NIEDOPOZOSTALODOKFIN) apply nothing.
     steps.add({1404, QStringLiteral("Pozostało dokumentu finansowego: zapłaty, kompensaty i procent"), {},
                PozostaloSqliteMended(), PozostaloPostgresMended(), {}});
+    // The percentage without the overflowing product; the documents it
+    // overflowed get theirs again.
+    const QString odnow = QStringLiteral(" WHERE ") + QLatin1String(PrzepelnionyProcent);
+    steps.add({1405, QStringLiteral("Procent pozostały dokumentu finansowego bez przepełnienia"), {},
+               PozostaloSqliteMended(ProcentDokladnySql, odnow),
+               ProcentPostgres(ProcentDokladnySql) + QStringLiteral("UPDATE RV_DOKUMENT_FINANSOWY SET KWOTA = KWOTA") + odnow,
+               {}});
     qx::db::ProcedureRegistry::instance().add(QStringLiteral("RV_DokumentFinansowyDodaj"), dodajDokument);
 }
 

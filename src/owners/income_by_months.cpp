@@ -184,8 +184,8 @@ QList<TLiniaWyniku> RaportDochodowWMiesiacach(const QList<TMiesiacDochodu>& wier
     l.append({QStringLiteral("Udziałowiec ") + udzialowiec, false});
     l.append({QStringLiteral("Za rok : ") + QString::number(rok), false});
     QString naglowek = QStringLiteral("M-c").leftJustified(5);
-    for (const char* t : {"Sprzedaz", "Pozostale", "Przychod", "Koszty", "Rozn. reman.", "Dochod"})
-        naglowek += QString::fromLatin1(t).rightJustified(14);
+    for (const char* t : {"Sprzedaż", "Pozostałe", "Przychód", "Koszty", "Różn. reman.", "Dochód"})
+        naglowek += QString::fromUtf8(t).rightJustified(14);
     l.append({naglowek, false});
     l.append({QString(100, u'='), false});
     for (qsizetype i = 0; i + 1 < wiersze.size(); ++i)

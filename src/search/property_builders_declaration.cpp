@@ -195,7 +195,7 @@ void PokazSzczegolyDeklaracji(TDrzewoWlasciwosci& d, qx::db::Connection& c, qint
         DodajWiersze(d, k, r,
                      {{"PodstawaOpodatkowania", R::Kwota, "Podstawa opodatk."},
                       {"PodatekNalezny", R::Kwota, "Podatek należny"},
-                      {"NadwyzkaZPoprzedniej", R::Kwota, "Nadwyzka z poprz."},
+                      {"NadwyzkaZPoprzedniej", R::Kwota, "Nadwyżka z poprz."},
                       {"VATNabyciaST", R::Kwota, "VAT od nabycia ŚT"},
                       {"VATNabyciaPozostale", R::Kwota, "VAT pozostałe zakupy"},
                       {"VATDoOdliczenia", R::Kwota, "VAT do odliczenia"},

@@ -72,7 +72,7 @@ void SprawdzNowyWpisRytmuVATUE(qx::db::Connection& c, int idFirmy, const QDate& 
     auto r = c.exec(QStringLiteral("SELECT ID FROM RV_D_VATUE WHERE IDFirmy = ? AND DataOd = ? LIMIT 1"),
                     Params(QVariantList{idFirmy, od}));
     if (!r.eof())
-        throw EMessOut(QStringLiteral("Istnieje już wpis ustalający typ skladania informacji na ten okres !"));
+        throw EMessOut(QStringLiteral("Istnieje już wpis ustalający typ składania informacji na ten okres !"));
 }
 
 QString MiesiacWDopelniaczu(int miesiac)

@@ -67,7 +67,7 @@ TEST(AssetPlanChecks, WhatThePlanReports)
 {
     EXPECT_EQ(KomunikatPoPlanie(0, false, false), QStringLiteral("Tworzenie planu amortyzacji zakończono pomyślnie."));
     EXPECT_EQ(KomunikatPoPlanie(-1, false, false),
-              QStringLiteral("Kolejna wyliczona rata amortyzacji jest mniejsza niż 1 grosz.Tworzenie planu "
+              QStringLiteral("Kolejna wyliczona rata amortyzacji jest mniejsza niż 1 grosz. Tworzenie planu "
                              "amortyzacyjnego zostało wstrzymane."));
     EXPECT_EQ(KomunikatPoPlanie(0, true, false),
               QStringLiteral("Tworzenie planu amortyzacji zakończono pomyślnie.\nPrzed uruchomieniem tworzenia planu "

@@ -361,7 +361,7 @@ TEST_P(AssetRegister, WhyAnAssetCannotBeSettled)
     EXPECT_EQ(SprawdzRozliczenieSrodka(edit(), 1),
               QStringLiteral("Dotyczy środka trwałego Prasa\r\nŚrodka trwałego Prasa nie można rozliczać ponieważ"
                              " przypisanie operacji \"rozbudowa/modernizacja\" z dnia 2024-05-02 do dokumentu zakupu nie zostało"
-                             " zweryfikowane.Otwórz formatkę środka trwałego a następnie jego operacji, dokonaj"
+                             " zweryfikowane. Otwórz formatkę środka trwałego a następnie jego operacji, dokonaj"
                              " sprawdzenia poprawności przypisania, zapisz i spróbuj ponownie rozliczyć środek"
                              " trwały.\r\n\r\n"));
     exec("UPDATE RV_ST_OPERACJA SET ID_ZAPISU = 40, ID_ZAPISU_ZWERYFIKOWANE = 1 WHERE RODZAJ = 2");

@@ -307,7 +307,7 @@ TEST_P(DepreciationRun, TheOverdueReportAsGoldenText)
                          QStringLiteral("* Firma Alfa"),
                          QStringLiteral("* ŚRODKI TRWAŁE Z ZALEGŁYMI PLANOWANYMI RATAMI AMORTYZACYJNYMI.\n Stan na marzec 2024"),
                          QStringLiteral(" "),
-                         QStringLiteral("* Nazwa środka trwałego                             Miesiac raty        Rata"),
+                         QStringLiteral("* Nazwa środka trwałego                             Miesiąc raty        Rata"),
                          kreska,
                          QStringLiteral("  Koparka                                           styczeń 2024     -200,00"),
                          QStringLiteral("                                                       luty 2024     -200,00"),

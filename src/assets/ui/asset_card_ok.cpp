@@ -330,7 +330,7 @@ void TFSrodekTrwaly::BOKClick()
     if (!assets::CzyLiczbaPorzadkowaWolna(c, AktualnaFirma.Id, k.Lp, id)) {
         PokazStrone(assets::StronaPodstawowe);
         ELp->setFocus();
-        if (PokazKomunikat(QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej.Zapisać mimo to?"),
+        if (PokazKomunikat(QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej. Zapisać mimo to?"),
                            QStringLiteral("Uwaga"), MB_YESNO | MB_ICONQUESTION)
             != IDYES)
             throw EMessOut(QString());

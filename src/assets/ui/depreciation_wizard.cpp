@@ -94,7 +94,7 @@ bool odmowaZaleglosci(QWidget* owner)
     };
     for (qsizetype i = 0; i + 1 < linie.size(); ++i)
         dodaj(linie[i]);
-    PokazKomunikat(QStringLiteral("Niektóre środki trwałe posiadaja niezaksięgowane zaległe raty amortyzacyjne"),
+    PokazKomunikat(QStringLiteral("Niektóre środki trwałe posiadają niezaksięgowane zaległe raty amortyzacyjne"),
                    QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
     dodaj(linie.last());
     w.Panel1->show();

@@ -213,7 +213,7 @@ TFStawkaAmortyzacyjnaB::TFStawkaAmortyzacyjnaB(QWidget* owner) : TFBrowser(owner
     BrowseDataSet.Parameters.insert(QStringLiteral("srodekStawek"), 0);
     ustawKolumny(DBGrid, {{"od_dnia", "Od dnia", 0, BrowseModel::Kind::Date},
                           {"stawka", "Stawka", 0, BrowseModel::Kind::Money},
-                          {"mnoznik", "Mnoznik", 0, BrowseModel::Kind::Money}});
+                          {"mnoznik", "Mnożnik", 0, BrowseModel::Kind::Money}});
     BSelect->hide();
     QXShortcutSel->hide();
 }

@@ -113,7 +113,7 @@ TFWyposazenieNB::TFWyposazenieNB(QWidget* owner) : TFBrowserTree(owner)
             {"Data_Likwidacji", QStringLiteral("Data likwidacji")},
             {"Przyczyna_likwidacji", QStringLiteral("Przyczyna likwidacji")},
             {"NR_DOKUMENTU", QStringLiteral("Nr dokumentu")},
-            {"UZYTKOWNIK", QStringLiteral("Uzytkownik")},
+            {"UZYTKOWNIK", QStringLiteral("Użytkownik")},
         };
         for (const auto& [kolumna, podpis] : podpisy)
             m->SetCaption(QString::fromLatin1(kolumna), podpis);

@@ -236,7 +236,7 @@ void TFWizSTModernizacja::Zakoncz()
     const TWaitCursor kursor;
     auto& c = polaczenie();
     if (!assets::CzyOperacjaRodzaju0NiePozniej(c, IdSrodka, Data)) {
-        PokazKomunikat(QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwczesniejsza niz data przyjęcia"
+        PokazKomunikat(QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwcześniejsza niż data przyjęcia"
                                       " środka trwałego."),
                        QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
         return;

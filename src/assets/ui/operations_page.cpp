@@ -181,10 +181,10 @@ void TFSrodekTrwaly::przygotujListy()
     WykonajZKomunikatem([siatka] { siatka->Init(); });
     ustawKolumny(siatka, {{"data_operacji", "Data", 0, BrowseModel::Kind::Date},
                           {"rodzaj", "Rodzaj", 150},
-                          {"wartosc_operacji", "Wartosc operacji", 0, BrowseModel::Kind::Money},
-                          {"wartosc_umorzenia", "Wartosc umorzenia", 0, BrowseModel::Kind::Money},
+                          {"wartosc_operacji", "Wartość operacji", 0, BrowseModel::Kind::Money},
+                          {"wartosc_umorzenia", "Wartość umorzenia", 0, BrowseModel::Kind::Money},
                           {"saldo", "Saldo", 0, BrowseModel::Kind::Money},
-                          {"wartosc_poczatkowa", "Wartosc początkowa", 0, BrowseModel::Kind::Money},
+                          {"wartosc_poczatkowa", "Wartość początkowa", 0, BrowseModel::Kind::Money},
                           {"nr_dowodu", "Nr dowodu", 80},
                           {"opis", "Opis"},
                           {"KWOTA_DW", "Kwota DW", 0, BrowseModel::Kind::Money}});

@@ -96,7 +96,7 @@ std::optional<int> WybierzRejestrZakupowST(QWidget* owner, qx::db::Connection& c
                      rejestry << Rejestr{int(r.integer(0)), r.text(1), int(r.integer(2))};
                  });
     if (rejestry.isEmpty()) {
-        PokazKomunikat(QStringLiteral("Nie masz zdefiniowanego żadnego rejestru VAT dla środków trałych.Musisz go"
+        PokazKomunikat(QStringLiteral("Nie masz zdefiniowanego żadnego rejestru VAT dla środków trwałych. Musisz go"
                                       " najpierw utworzyć, by dodać nowy środek trwały."),
                        QStringLiteral("Uwaga !"), MB_ICONWARNING | MB_OK);
         return std::nullopt;

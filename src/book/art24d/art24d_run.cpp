@@ -119,7 +119,7 @@ void usunWczesniejsze(Connection& c, const QDate& data)
                          "jeśli dokumenty wyksięgowujące zostały wprowadzone (w tym bądź którymkolwiek innym) "
                          "miesiącu ręcznie bez korzystania z mechanizmów programu, użytkownik musi je odnaleźć i "
                          "samodzielnie koniecznie usunąć, gdyż program nie może ich samodzielnie odnaleźć. Ich "
-                         "pozostawienie spowoduje, iż kwoty wyksięgowania mogą być ujętę w księdze wielokrotnie!"
+                         "pozostawienie spowoduje, iż kwoty wyksięgowania mogą być ujęte w księdze wielokrotnie!"
                          "</Run></Bold></TextBlock>");
     const TDaneMarkup dane = daneMarkup(
         c.exec(QStringLiteral("SELECT NR_DOKUMENTU AS \"Nr dokumentu\", DATA_ZAPISU AS \"Data\", WARTOSC AS \"Kwota\" "

@@ -272,7 +272,7 @@ QString KomunikatRozliczonychZapisow()
 QString KomunikatOperacjiBezposrednich()
 {
     return QStringLiteral(
-        "Nie można usuwać zapisów z księgi nie posiądając uprawnień do operacji bezpośrednich.");
+        "Nie można usuwać zapisów z księgi nie posiadając uprawnień do operacji bezpośrednich.");
 }
 
 QString KomunikatRozliczonychZaliczek()

@@ -81,7 +81,7 @@ TFilterNode* TFCWartosciHistorii::WarunekSQL(TFilterNode* wezel, int wartosc, SQ
 
 TFCTypDokumentu::TFCTypDokumentu(TFilterHost* wlasciciel)
     : TFCWartosciHistorii(wlasciciel, QStringLiteral("Typ dokumentu"), 407, QStringLiteral("IDTypu"),
-                    ListaWartosci{{QStringLiteral("Udzialowiec"), 1},
+                    ListaWartosci{{QStringLiteral("Udziałowiec"), 1},
                              {QStringLiteral("Firma"), 3},
                              {QStringLiteral("Zapis w rejestrze"), 6},
                              {QStringLiteral("Zapis w księdze"), 8},

@@ -201,7 +201,7 @@ QString OdmowaSumowania(int bylaZmiana)
                               "sumowania w takim przedziale dat.");
     if (bylaZmiana == -1)
         return QStringLiteral("Brak jest dokładnych informacji odnośnie charakteru działalności w zadanym "
-                              "okresie.Należy je uzupełnić w formatce firmy. Nie można dokonać sumowania w takim "
+                              "okresie. Należy je uzupełnić w formatce firmy. Nie można dokonać sumowania w takim "
                               "przedziale dat.");
     return {};
 }

@@ -37,7 +37,7 @@ QString serverNotFound()
 
 QString databaseMissing()
 {
-    return QStringLiteral("Podana baza nie istnieje na tym serwerze.Sprawdź czy nazwa serwera i bazy danych są "
+    return QStringLiteral("Podana baza nie istnieje na tym serwerze. Sprawdź czy nazwa serwera i bazy danych są "
                           "poprawnie wpisane.\r\n")
            + installHint();
 }

@@ -300,7 +300,7 @@ TEST_P(EDeclarationWindowsData, OwnersOrFirmsAndTheTypeCondition)
     EXPECT_EQ(dialog.lista.first(), (std::pair<QString, int>{QStringLiteral("VAT-7(K)"), 3}));
     Wartosci uw;
     uf.WypelnijWartosciFiltru(0, uw);
-    EXPECT_EQ(uw.lista, (QList<std::pair<QString, int>>{{QStringLiteral("Udzialowcy"), 0}, {QStringLiteral("Firmy"), 1}}));
+    EXPECT_EQ(uw.lista, (QList<std::pair<QString, int>>{{QStringLiteral("Udziałowcy"), 0}, {QStringLiteral("Firmy"), 1}}));
 }
 
 TEST_P(EDeclarationWindowsData, DeletedDeclarationTakesItsRecordsAndARolledBackOneKeepsThem)

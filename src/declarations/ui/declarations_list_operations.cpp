@@ -152,7 +152,7 @@ void TFDeklaracjaB::BPrzelewClick()
     }
     if (d.IdWzorca > 48 && DBGrid->FieldValue(QStringLiteral("WLASCIWA")).toInt() == 0
         && !ZadajPytanie(QStringLiteral("Przygotowywany przelew dotyczy deklaracji, która nie została zaznaczona jako "
-                                        "deklaracja do wysłania do Urzędu Skarbowego.Czy kontynuować przygotowanie "
+                                        "deklaracja do wysłania do Urzędu Skarbowego. Czy kontynuować przygotowanie "
                                         "przelewu?")))
         return;
     bool czwarty = false;
@@ -259,7 +259,7 @@ void TFDeklaracjaB::zbudujMenu()
 
     OperacjeMenu = new QMenu(this);
     OperacjeMenu->setObjectName(QStringLiteral("OperacjeMenu"));
-    pozycja(OperacjeMenu, QStringLiteral("Sprawdz dostepnosc  uslug serwera e-deklaracji"), "mSprawdzSerwerED",
+    pozycja(OperacjeMenu, QStringLiteral("Sprawdź dostępność usług serwera e-deklaracji"), "mSprawdzSerwerED",
             [] { PokazSprawdzenieSerweraMF(nullptr); });
     pozycja(OperacjeMenu,
             QStringLiteral("Przypisz osobę upoważnioną do podpisu e-deklaracji i zatwierdzania deklaracji tradycyjnych"),
@@ -267,7 +267,7 @@ void TFDeklaracjaB::zbudujMenu()
     OperacjeMenu->addSeparator();
     pozycja(OperacjeMenu, QStringLiteral("Zmień status zaz&naczonych e-deklaracji na \"gotowe do podpisania\" "),
             "Sporzdzonenagotowe1", operacja(QStringLiteral("ZmienStatusNaGotowe"), UstawGotoweDoPodpisania));
-    pozycja(OperacjeMenu, QStringLiteral("Wyklucz zaznaczone deklaracje z grupy deklaracji skladanych elektronicznie"),
+    pozycja(OperacjeMenu, QStringLiteral("Wyklucz zaznaczone deklaracje z grupy deklaracji składanych elektronicznie"),
             "Zmiestatuszaznaczonychedeklaracjinagotowedopodpisania1",
             operacja(QStringLiteral("ZmienStatusNaGotowe"), WykluczZEDeklaracji));
     OperacjeMenu->addSeparator();
@@ -304,7 +304,7 @@ void TFDeklaracjaB::zbudujMenu()
     dodajPapierowe(papier, {0, 1, 2, 3, 4});
     OperacjeMenu->addSeparator();
     pozycja(OperacjeMenu,
-            QStringLiteral("Po&bierz Urzędowe Poświadczenia Odbioru dla wszystkich deklaracji tego podatnika/platnika"),
+            QStringLiteral("Po&bierz Urzędowe Poświadczenia Odbioru dla wszystkich deklaracji tego podatnika/płatnika"),
             "mPobierzUPO", [this] {
                 PobierzUPO(polaczenieListy(), false);
                 DBGrid->RefreshIt();

@@ -189,7 +189,7 @@ TFDeklaracjaB::TFDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     mPokaz->setText(QStringLiteral("Pokaż"));
     mPokaz->setVisible(true);
     auto* pokaz = new QMenu(QStringLiteral("Pokaż"), this);
-    mBlank1 = pokaz->addAction(QStringLiteral("Szczególy deklaracji"));
+    mBlank1 = pokaz->addAction(QStringLiteral("Szczegóły deklaracji"));
     connect(mBlank1, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { mBlank1Click(); }); });
     mPokaz->setMenu(pokaz);
     connect(BrowserMenu, &QMenu::aboutToShow, this, [this] {

@@ -92,7 +92,7 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     connect(mUsun, &QAction::triggered, this, [this] { mUsunClick(); });
 
     BRokFiltruj->setVisible(true);
-    BRokFiltruj->setToolTip(QStringLiteral("Pokaz tylko aktualny rok   <F9>"));
+    BRokFiltruj->setToolTip(QStringLiteral("Pokaż tylko aktualny rok   <F9>"));
     auto* gora = qobject_cast<QBoxLayout*>(BRokFiltruj->parentWidget()->layout());
     lRok = new QLabel(QStringLiteral("Rok:"), BRokFiltruj->parentWidget());
     lRok->setObjectName(QStringLiteral("lRok"));

@@ -109,9 +109,9 @@ TEST_P(CurrencyCountryTablesTest, CurrencySaveChecksInTheirOrder)
     const PrzypadekWaluty przypadki[] = {
         {"empty symbol", false, "", "PL", "", SprawdzenieKarty::Blad, "Podaj symbol waluty"},
         {"empty country", false, "USD", "", "", SprawdzenieKarty::Blad, "Wybierz kraj"},
-        {"new symbol taken", false, "EUR", "PL", "", SprawdzenieKarty::Blad, "Podany symbol waluty juz istnieje."},
+        {"new symbol taken", false, "EUR", "PL", "", SprawdzenieKarty::Blad, "Podany symbol waluty już istnieje."},
         {"renamed onto a taken one", true, "EUR", "PL", "PLN", SprawdzenieKarty::Blad,
-         "Podany symbol waluty juz istnieje."},
+         "Podany symbol waluty już istnieje."},
         {"kept symbol is not looked up", true, "PLN", "PL", "PLN", SprawdzenieKarty::Zapisz, ""},
         {"new one", false, "USD", "PL", "", SprawdzenieKarty::Zapisz, ""},
         {"renamed to a free one", true, "PLZ", "PL", "PLN", SprawdzenieKarty::Zapisz, ""},

@@ -384,8 +384,8 @@ TFrKonta::TFrKonta(QWidget* owner) : QFrame(owner)
     TQXShortcutLabel* l = nullptr;
     BInsert = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Dodaj"), QStringLiteral("Ins"), Qt::Key_Insert, l);
     BUpdate = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Popraw"), QStringLiteral("F2"), Qt::Key_F2, l);
-    BDel = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Usun"), QStringLiteral("Del"), Qt::Key_Delete, l);
-    BDomyslne = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("Ustaw jako domyslne"), QStringLiteral("Ctrl+D"),
+    BDel = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("&Usuń"), QStringLiteral("Del"), Qt::Key_Delete, l);
+    BDomyslne = DodajPrzyciskZeSkrotem(dol, przyciski, QStringLiteral("Ustaw jako domyślne"), QStringLiteral("Ctrl+D"),
                                        0, QXShortcutDomyslne);
     przyciski->addStretch(1);
     uklad->addWidget(dol);

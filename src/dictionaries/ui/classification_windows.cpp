@@ -806,7 +806,7 @@ TFrKlasyfikacje::TFrKlasyfikacje(QWidget* parent) : QWidget(parent)
 {
     auto* v = new QVBoxLayout(this);
     auto* h = new QHBoxLayout;
-    auto* lewa = new QGroupBox(QStringLiteral(" Dostepne aktywne kategorie "), this);
+    auto* lewa = new QGroupBox(QStringLiteral(" Dostępne aktywne kategorie "), this);
     Kategorie = new QTreeWidget(lewa);
     Kategorie->setHeaderLabels({QStringLiteral("Nazwa kategorii")});
     Kategorie->setRootIsDecorated(false);

@@ -160,7 +160,7 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     kraj->addWidget(ESymKraju);
     kraj->addStretch(1);
     flagi->addLayout(kraj);
-    wfKontrahentUE = new QGroupBox(QStringLiteral("Kotrahent UE"), TabDaneKontrahenta);
+    wfKontrahentUE = new QGroupBox(QStringLiteral("Kontrahent UE"), TabDaneKontrahenta);
     auto* ue = new QVBoxLayout(wfKontrahentUE);
     auto* ueData = new QHBoxLayout;
     ueData->addWidget(new QLabel(QStringLiteral("Data sprawdzenia statusu kontrahetna:"), wfKontrahentUE));

@@ -240,7 +240,7 @@ const std::vector<dictionaries_ui::KolumnaListy>& kolumnyRulena()
     using K = dictionaries_ui::KolumnaListy;
     static const std::vector<K> k{
         K{QStringLiteral("O1"), QStringLiteral("Typ "), 0},
-        K{QStringLiteral("NazwaWlasciciela"), QStringLiteral("Wlaściciel"), 0},
+        K{QStringLiteral("NazwaWlasciciela"), QStringLiteral("Właściciel"), 0},
         K{QStringLiteral("IDWlasciciela"), QStringLiteral("ID Wlascicela"), 0},
         K{QStringLiteral("NazwaObiektu"), QStringLiteral("Obiekt"), 0},
         K{QStringLiteral("NazwaZleceniobiorcy"), QStringLiteral("Zleceniobiorca"), 0},

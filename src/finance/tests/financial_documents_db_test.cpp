@@ -9,7 +9,9 @@
 #include "core/lookups/firm_shareholder.h"
 #include "platform/db/error.h"
 #include "support/program_database.h"
+#include "schema/schema.h"
 #include <QElapsedTimer>
+#include <limits>
 
 namespace qx::test {
 namespace {
@@ -162,6 +164,81 @@ TEST_P(FinancialDocumentsDbTest, ASecondChoiceTakesOnlyTheRestAndThePercentFollo
     EXPECT_EQ(liczba(QStringLiteral("select POZOSTALOPR from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :d"),
                      {{QStringLiteral("d"), d.Id}}),
               0);
+}
+
+// The percentage remaining, rounded half away from zero to 0.01, for
+// amounts up to the largest a 64-bit column holds: the product of the
+// remaining amount and 20000 once overflowed above about 46 billion zl.
+TEST_P(FinancialDocumentsDbTest, TheRemainingPercentIsExactForEveryAmount)
+{
+    const qlonglong najwieksza = std::numeric_limits<qlonglong>::max();
+    struct Case {
+        const char* nazwa;
+        qlonglong kwota, rozliczono, procent;
+    };
+    const Case cases[] = {
+        {"two thirds", zl(300), zl(100), 666700},
+        {"a third rounds down", zl(3), zl(2), 333300},
+        {"a half of 0.01 rounds up", 20000, 19999, 100},
+        {"just below the half rounds down", 20001, 20000, 0},
+        {"nothing remaining", zl(70), zl(70), 0},
+        {"settled beyond the amount", zl(100), zl(150), -500000},
+        {"a negative amount, more negative remaining", -zl(100), zl(20), 1200000},
+        {"no amount", 0, zl(5), 1000000},
+        {"50 billion zl untouched", zl(50'000'000'000), 0, 1000000},
+        {"50 billion zl, a third settled", zl(50'000'000'000), zl(50'000'000'000) / 3, 666700},
+        {"the largest amount, all but 0.0001 remaining", najwieksza, 1, 1000000},
+        {"the largest amount, two thirds remaining", najwieksza, najwieksza / 3, 666700},
+        {"a large tie rounds up", 2'000'000'000'000'000'000, 2'000'000'000'000'000'000 - 100'000'000'000'000, 100},
+        {"just below a large tie rounds down", 2'000'000'000'000'000'000,
+         2'000'000'000'000'000'000 - 99'999'999'999'999, 0},
+        {"a large tie of 99.995 % rounds up", 2'000'000'000'000'000'000, 100'000'000'000'000, 1000000},
+        {"a large tie of 0.015 % rounds up", 2'000'000'000'000'000'000,
+         2'000'000'000'000'000'000 - 300'000'000'000'000, 200},
+    };
+    const TDokumentFinansowy d = nowy(PrzelewWychodzacy, zl(1));
+    const QVariantMap dokument{{QStringLiteral("d"), d.Id}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        exec(QStringLiteral("delete from RV_ROZRACHUNEK"));
+        exec(QStringLiteral("update RV_DOKUMENT_FINANSOWY set KWOTA = :k where ID_DOKUMENTU_FINANSOWEGO = :d"),
+             {{QStringLiteral("k"), c.kwota}, {QStringLiteral("d"), d.Id}});
+        if (c.rozliczono != 0)
+            exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, KWOTA) "
+                                "values (1, 3, :d, :k)"),
+                 {{QStringLiteral("k"), c.rozliczono}, {QStringLiteral("d"), d.Id}});
+        EXPECT_EQ(pozostaloDokumentu(d.Id), c.kwota - c.rozliczono);
+        auto r = exec(QStringLiteral("select POZOSTALOPR from RV_DOKUMENT_FINANSOWY where ID_DOKUMENTU_FINANSOWEGO = :d"),
+                      dokument);
+        ASSERT_FALSE(r.eof());
+        // A stored fraction would tell a floating-point result.
+        EXPECT_EQ(r.value(0).toString(), QString::number(c.procent));
+    }
+}
+
+// On SQLite the overflowing product turned into a floating-point value
+// that was stored; the upgrade gives those documents their percentage again
+// and leaves the others as they were.
+TEST_P(FinancialDocumentsDbTest, TheUpgradeMendsThePercentTheProductOverflowed)
+{
+    if (GetParam() == qx::db::Engine::PostgreSQL)
+        GTEST_SKIP() << "the old function refused such a write";
+    auto stara = qx::test::createProgramDatabase(GetParam(), 1404);
+    auto& c = stara->db().connection(qx::db::LogicalConnection::Edit);
+    c.exec(QStringLiteral("insert into RV_DOKUMENT_FINANSOWY (ID_DOKUMENTU_FINANSOWEGO, ID_FIRMY, KWOTA) values "
+                          "(1, 3, 500000000000000), (2, 3, 3000000)"));
+    c.exec(QStringLiteral("insert into RV_ROZRACHUNEK (ID, ID_FIRMY, ID_DOKUMENTU_FINANSOWEGO, KWOTA) values "
+                          "(1, 3, 1, 1), (2, 3, 2, 1000000)"));
+    auto procenty = [&c] {
+        QStringList w;
+        for (auto r = c.exec(QStringLiteral("select POZOSTALOPR from RV_DOKUMENT_FINANSOWY order by ID_DOKUMENTU_FINANSOWEGO")); !r.eof();
+             r.next())
+            w << r.value(0).toString();
+        return w;
+    };
+    ASSERT_NE(procenty(), (QStringList{QStringLiteral("1000000"), QStringLiteral("666700")}));
+    qx::schema::upgrade(stara->db());
+    EXPECT_EQ(procenty(), (QStringList{QStringLiteral("1000000"), QStringLiteral("666700")}));
 }
 
 TEST_P(FinancialDocumentsDbTest, CompensationInThreePhases)

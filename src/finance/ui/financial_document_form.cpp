@@ -103,7 +103,7 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
 {
     setObjectName(QStringLiteral("FDokumentFinansowy"));
     setWindowTitle(QStringLiteral("Przelew"));
-    LabelName->setText(QStringLiteral("Tytulem"));
+    LabelName->setText(QStringLiteral("Tytułem"));
     auto* uklad = new QVBoxLayout(Klient);
     PageControl = new QTabWidget(Klient);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -151,9 +151,9 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     g->addRow(odbiorca);
     ETytulem = pole(TabGlowne, "ETytulem", 100);
     EOpis = pole(TabGlowne, "EOpis", 100);
-    g->addRow(QStringLiteral("Tytulem"), ETytulem);
+    g->addRow(QStringLiteral("Tytułem"), ETytulem);
     g->addRow(QStringLiteral("Opis operacji"), EOpis);
-    PageControl->addTab(TabGlowne, QStringLiteral("&Glówne"));
+    PageControl->addTab(TabGlowne, QStringLiteral("&Główne"));
 
     TabPodatkowy = new QWidget(PageControl);
     auto* p = new QFormLayout(TabPodatkowy);
@@ -176,7 +176,7 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
                        QStringLiteral("INNE")});
     ESymbol->lineEdit()->setMaxLength(6);
     EIdentyfikacja = pole(TabPodatkowy, "EIdentyfikacja", 21);
-    p->addRow(QStringLiteral("NIP zobowiazanego ( bez kresek)"), ENIP);
+    p->addRow(QStringLiteral("NIP zobowiązanego (bez kresek)"), ENIP);
     p->addRow(QStringLiteral("Typ identyfikatora"), ETyp);
     auto* okres = new QWidget(TabPodatkowy);
     auto* ok = new QHBoxLayout(okres);
@@ -194,24 +194,24 @@ TFDokumentFinansowy::TFDokumentFinansowy(QWidget* owner) : TFFormatkaEdit(owner)
     GridRozrachunki = new QTableWidget(0, 5, TabRozrachunki);
     GridRozrachunki->setObjectName(QStringLiteral("GridRozrachunki"));
     GridRozrachunki->setHorizontalHeaderLabels({QStringLiteral("Nr dokumentu"), QStringLiteral("Data wyst."),
-                                                QStringLiteral("Wartosc"), QStringLiteral("Pozostalo"),
+                                                QStringLiteral("Wartość"), QStringLiteral("Pozostało"),
                                                 QStringLiteral("Kwota")});
     GridRozrachunki->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridRozrachunki->setEditTriggers(QAbstractItemView::NoEditTriggers);
     r->addWidget(GridRozrachunki);
     auto* dol = new QHBoxLayout;
-    dol->addWidget(new QLabel(QStringLiteral("Pozostalo do rozliczenia"), TabRozrachunki));
+    dol->addWidget(new QLabel(QStringLiteral("Pozostało do rozliczenia"), TabRozrachunki));
     LPozostalo = new QLabel(TabRozrachunki);
     LPozostalo->setObjectName(QStringLiteral("LPozostalo"));
     dol->addWidget(LPozostalo, 1);
     BWybierz = new QPushButton(QStringLiteral("Wybierz"), TabRozrachunki);
     BWybierz->setObjectName(QStringLiteral("BWybierz"));
     BWybierz->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-    BUsun = new QPushButton(QStringLiteral("&Usun"), TabRozrachunki);
+    BUsun = new QPushButton(QStringLiteral("&Usuń"), TabRozrachunki);
     BUsun->setObjectName(QStringLiteral("BUsun"));
     // Del deletes the settlement row (an edit box takes its own Del first).
     BUsun->setShortcut(QKeySequence(Qt::Key_Delete));
-    BUstaw = new QPushButton(QStringLiteral("Ustaw sume jako kwote operacji"), TabRozrachunki);
+    BUstaw = new QPushButton(QStringLiteral("Ustaw sumę jako kwotę operacji"), TabRozrachunki);
     BUstaw->setObjectName(QStringLiteral("BUstaw"));
     dol->addWidget(BWybierz);
     dol->addWidget(BUsun);
@@ -422,8 +422,8 @@ void TFDokumentFinansowy::BRachunekPlatnikaClick(bool pokazListe, int idRachunku
 void TFDokumentFinansowy::BRachunekClick()
 {
     if (ERachunek->text().isEmpty() && trybWyboru_ == u"PIT") {
-        PokazKomunikat(QStringLiteral("Musisz wybrac rachunek do rozliczania podatku dochodowego z poziomu edycji danych "
-                                      "udzialowca."),
+        PokazKomunikat(QStringLiteral("Musisz wybrać rachunek do rozliczania podatku dochodowego z poziomu edycji danych "
+                                      "udziałowca."),
                        QStringLiteral("Uwaga"), MB_ICONWARNING | MB_OK);
         return;
     }

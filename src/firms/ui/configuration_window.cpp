@@ -48,13 +48,13 @@ TRamkiArchiwizacji RamkiArchiwizacji;
 
 namespace {
 
-const char* const Wezly[14] = {"Wyglad interfejsu", "Kolory", "Wyglad menu aplikacji", "Przegladarki", "Program",
+const char* const Wezly[14] = {"Wygląd interfejsu", "Kolory", "Wygląd menu aplikacji", "Przeglądarki", "Program",
                                "Wprowadzanie danych", "Monitoring", "Deklaracje", "E-deklaracje",
-                               "Alert zadan do wykonania", "Archiwizacja bazy danych", "Parametry archiwizacji",
+                               "Alert zadań do wykonania", "Archiwizacja bazy danych", "Parametry archiwizacji",
                                "Historia archiwizacji", "Wysyłka SMS"};
 const char* const Tytuly[14] = {"Wygląd interfejsu", "Kolory", "Paski narzędzi", "Przeglądarki", "Program",
                                 "Wprowadzanie danych", "Monitoring dokumentów", "Deklaracje", "E-deklaracje",
-                                "Alerty zadan zaplanowanych", "Archiwizacja bazy danych", "Parametry archiwizacji",
+                                "Alerty zadań zaplanowanych", "Archiwizacja bazy danych", "Parametry archiwizacji",
                                 "Historia archiwizacji", "Wysyłka SMS"};
 const char* const NazwyProbek[11] = {"Etykiety skrótów", "Aktywny obiekt edycyjny", "Pasek informacyjny formatek",
                                      "Tło drzewa filtrów", "Kolor linii nieparzystej (lewy górny róg)",
@@ -68,13 +68,13 @@ int* const ZmienneKolorow[11] = {&OpcjeIni.Skroty, &OpcjeIni.AktywneTlo, &OpcjeI
                                  &OpcjeIni.BrowserNieaktywneZaznaczenie};
 // The monitoring boxes in the order of TypyMonitorowane (1, 3, 8, 23, 28, 30, 31, 36, 49, 102, 121).
 const char* const NazwyMonitu[11] = {"Udziałowcy", "Firmy", "Zapisy w księdze", "Dowody wewnętrzne",
-                                     "Składniki deklaracji PIT", "Deklaracje podatkowe", "Środki trwale",
+                                     "Składniki deklaracji PIT", "Deklaracje podatkowe", "Środki trwałe",
                                      "Dokumenty finansowe", "Umowy zlecenia i o dzieło",
-                                     "Zapisy w rejestrach VAT", "Rachunki do umów zlecenia i o dzielo"};
+                                     "Zapisy w rejestrach VAT", "Rachunki do umów zlecenia i o dzieło"};
 // The separator's picture in the main window's image list.
 constexpr int ObrazekSeparatora = 24;
 constexpr int ObrazekOdnosnika = 1204;
-const char* const NazwyPaskow[4] = {"Nawigacja", "Firma", "Udzialowiec", "Zawsze"};
+const char* const NazwyPaskow[4] = {"Nawigacja", "Firma", "Udziałowiec", "Zawsze"};
 
 QColor zWindows(int c)
 {
@@ -175,7 +175,7 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     // 0
     cbJednoOkno = pole(v[0], "Przycisk na pasku narzędzi uruchamia tylko jedno okno danej funkcji");
     cbListaOkien = pole(v[0], "Widoczna lista wątków");
-    cbIkonyListy = pole(v[0], "Widoczne ikony na liscie wątków");
+    cbIkonyListy = pole(v[0], "Widoczne ikony na liście wątków");
     cbNumerujRecznie = pole(v[0], "Pokazuj pole edycji numeru zapisu w KPiR, ewidencjach i rejestrze VAT");
     cbManifest = pole(v[0], "Zastosuj manifest XP");
     // A look of another system's windows: nothing here follows it, so the box
@@ -205,7 +205,7 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     // 2
     rgRodzajIkon = grupa(v[2], QStringLiteral("Użyj ikon i menu"),
                          {QStringLiteral("Pasek ikon do wersji 7.408"), QStringLiteral("Pasek ikon od wersji 7.410"),
-                          QStringLiteral("Wstazka")},
+                          QStringLiteral("Wstążka")},
                          this);
     cbMinimalizujWstazke = pole(v[2], "Minimalizuj menu-wstążkę podczas pracy programu");
     PanelPaskow = new QWidget;
@@ -239,7 +239,7 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     // In one row under the bars: four radio buttons one above the other
     // squeezed the bars at 1024x768.
     auto* vpol = new QVBoxLayout;
-    rgPolozenie = grupa(vpol, QStringLiteral("Umiejscowienie pasków narzedzi"),
+    rgPolozenie = grupa(vpol, QStringLiteral("Umiejscowienie pasków narzędzi"),
                         {QStringLiteral("Góra"), QStringLiteral("Dól"), QStringLiteral("Lewo"), QStringLiteral("Prawo")},
                         this, true);
     vp->addLayout(vpol);
@@ -255,7 +255,7 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     // 4
     cbMarza = pole(v[4], "Nie używaj funkcjonalności VAT marża ");
     cbAkronimy = pole(v[4], "Używaj akronimów uwag");
-    cbWartoscZakupu = pole(v[4], "Drukuj na ewidencji środków trwalych wartość zakupu ");
+    cbWartoscZakupu = pole(v[4], "Drukuj na ewidencji środków trwałych wartość zakupu ");
     cbKontoWgDaty = pole(v[4], "Numery rachunków bankowych firm pobieraj wg aktualnej daty");
     cbInformuj = pole(v[4], "Informuj o zmianie kontekstu pracy programu (przejście między firmami lub udziałowcami)");
     // 5
@@ -290,7 +290,7 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
         cbKopiujDaty->setEnabled(cbKopiuj->isChecked());
     });
     // 6
-    auto* gm = new QGroupBox(QStringLiteral("Monitoruj modyfikacje obiektów i dokumentów nastepujacych typów"));
+    auto* gm = new QGroupBox(QStringLiteral("Monitoruj modyfikacje obiektów i dokumentów następujących typów"));
     auto* vm = new QVBoxLayout(gm);
     for (int i = 0; i < 11; ++i)
         Monit[size_t(i)] = pole(vm, NazwyMonitu[i]);
@@ -314,13 +314,13 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     connect(bbKatalogZrzutow, &QPushButton::clicked, this, [this] { BBKDUPathClick(); });
     v[6]->addLayout(fm);
     // 7
-    cbAdresSiedziby = pole(v[7], "W dekl. PIT5/PIT5-L użyj adresów siedziby zamiast dzialalności");
+    cbAdresSiedziby = pole(v[7], "W dekl. PIT5/PIT5-L użyj adresów siedziby zamiast działalności");
     cbAdresSiedziby->setVisible(AktualnyRok < 2007);
     cbSeparatorStron = pole(v[7], "Używaj separatora stron przy wydruku deklaracji");
     cbFiltrPoDacieDo = pole(v[7], "Jeśli data końcowa deklaracji nie jest pusta używaj jej zamiast początkowej podczas filtrowania");
     cbWyborDeklaracji = pole(v[7], "Jeśli w danym momencie dopuszczalnych jest więcej wzorców danej deklaracji - pozwól wybrać");
     auto* fd = new QFormLayout;
-    seDokladnosc = liczba(fd, QStringLiteral("Przy obliczeniach deklaracji użyj wartości % udzialów z dokladnością do "), 0, 6);
+    seDokladnosc = liczba(fd, QStringLiteral("Przy obliczeniach deklaracji użyj wartości % udziałów z dokładnością do "), 0, 6);
     seDokladnosc->setSuffix(QStringLiteral(" miejsc"));
     cbStatusPapierowych = new QComboBox;
     cbStatusPapierowych->addItems({QStringLiteral("Nie dotyczy"), QStringLiteral("Robocza"),
@@ -350,13 +350,13 @@ TFKonfiguracja::TFKonfiguracja(QWidget* owner, int idZakladki) : TFFormatka(owne
     connect(cbUzywajEDeklaracji, &QCheckBox::clicked, this, [this] { cbUzywajEDeklaracjiClick(); });
     // 9
     rgAlert = grupa(v[9], QString(),
-                    {QStringLiteral("Uruchamiaj okno zawsze"), QStringLiteral("Uruchamiaj kiedy zbliża sie termin wykonania"),
+                    {QStringLiteral("Uruchamiaj okno zawsze"), QStringLiteral("Uruchamiaj kiedy zbliża się termin wykonania"),
                      QStringLiteral("Uruchamiaj kiedy są zadania do wykonania bieżącego dnia")},
                     this);
     cbTylkoWlasne = pole(v[9], "Uruchamiaj tylko dla firm,do których użytkownik ma dostęp");
     cbWylaczSprawdzanie = pole(v[9], "Wyłącz opcje sprawdzania i zatwierdzania wykonanych zadań");
     auto* fz = new QFormLayout;
-    cbUsuwajZadania = new QCheckBox(QStringLiteral("Usuwaj zadania zatwierdzone po uplywie"));
+    cbUsuwajZadania = new QCheckBox(QStringLiteral("Usuwaj zadania zatwierdzone po upływie"));
     seDniZadan = new QSpinBox;
     seDniZadan->setRange(1, 1000);
     seDniZadan->setSuffix(QStringLiteral(" dni"));

@@ -802,7 +802,7 @@ void TFFirma::zbudujVAT()
     vm->addWidget(rbMarzaBrutto);
     cbDrukujVATMiesiecznie = PoleWyboru(s, "cbDrukujVATMiesiecznie",
                                   QStringLiteral("Przy rozliczaniu kwartalnym VAT drukuj rejestry miesięcznie"));
-    auto* gk = new QGroupBox(QStringLiteral("Pzenoszenie zbiorcze zapisów z rejestru sprzedaży do księgi"), s);
+    auto* gk = new QGroupBox(QStringLiteral("Przenoszenie zbiorcze zapisów z rejestru sprzedaży do księgi"), s);
     auto* vk = new QVBoxLayout(gk);
     rbObowiazekPodatkowy = Opcja(gk, "rbObowiazekPodatkowy", QStringLiteral("zgodnie z datą powstania obowiązku podatkowego"));
     rbDataDokumentu = Opcja(gk, "rbDataDokumentu", QStringLiteral("zgodnie z datą dokumentu"));
@@ -848,8 +848,8 @@ void TFFirma::zbudujVAT()
     vu->addWidget(new QLabel(QStringLiteral("Składanie deklaracji VAT-UE"), s));
     frVATUE = lista(s, 114);
     vu->addWidget(frVATUE, 1);
-    vu->addWidget(notka(s, QStringLiteral("Jeśli nie zostanie umieszczony żaden zapis ustalający tryb skladania informacji "
-                                          "podsumowującej, to system uznaje, że podmiot sklada je kwartalnie")));
+    vu->addWidget(notka(s, QStringLiteral("Jeśli nie zostanie umieszczony żaden zapis ustalający tryb składania informacji "
+                                          "podsumowującej, to system uznaje, że podmiot składa je kwartalnie")));
 
     s = dodajStrone(wezly_.value(S::VAT), QStringLiteral("Stawki VAT"), S::StawkiVAT, QStringLiteral("Staw&ki VAT"));
     auto* gs = new QGroupBox(QStringLiteral("Wybierz stawki VAT, które będą używane w tej fimie"), s);

@@ -114,7 +114,7 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner) : TFFormatka(owner)
     // Users tab.
     auto* tu = new QWidget;
     auto* vu = new QVBoxLayout(tu);
-    Uzytkownicy = new ListaZapytania({QStringLiteral("Identyfikator"), QStringLiteral("Nazwisko"), QStringLiteral("Imie")}, tu);
+    Uzytkownicy = new ListaZapytania({QStringLiteral("Identyfikator"), QStringLiteral("Nazwisko"), QStringLiteral("Imię")}, tu);
     vu->addWidget(Uzytkownicy, 2);
     auto* pu = new QHBoxLayout;
     pu->addWidget(nowyPrzycisk(QStringLiteral("&Dodaj"), tu, [this] { dodajUzytkownika(true); }));
@@ -148,7 +148,7 @@ TFUzytkownicy::TFUzytkownicy(QWidget* owner) : TFFormatka(owner)
     pg->addWidget(new QLabel(QStringLiteral("Ctrl+K"), tg));
     pg->addStretch();
     vg->addLayout(pg);
-    const QStringList kolumny{QStringLiteral("Identyfikator"), QStringLiteral("Nazwisko"), QStringLiteral("Imie")};
+    const QStringList kolumny{QStringLiteral("Identyfikator"), QStringLiteral("Nazwisko"), QStringLiteral("Imię")};
     UzytkownicyDostepni = new ListaZapytania(kolumny, tg);
     UzytkownicyPrzydzieleni = new ListaZapytania(kolumny, tg);
     vg->addWidget(czlonkostwa(tg, QStringLiteral(" Dostępni użytkownicy "), UzytkownicyDostepni,
@@ -329,7 +329,7 @@ void TFUzytkownicy::done(int r)
     bool ponownie = false;
     if (odp == IDYES)
         ponownie = PokazKomunikat(QStringLiteral("Aby nowe ustawienia były aktualne należy ponownie zalogować się do "
-                                                 "systemu.Czy chcesz zalogować się ponownie?"),
+                                                 "systemu. Czy chcesz zalogować się ponownie?"),
                                   QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION)
                    == IDYES;
     zamykanie_ = true;

@@ -114,13 +114,13 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     auto* ukladPrzyciskow = new QHBoxLayout(Panel1);
     ukladPrzyciskow->setContentsMargins(2, 1, 2, 1);
     ukladPrzyciskow->setSpacing(1);
-    BTreeDel = przyciskDrzewa(QStringLiteral("-"), QStringLiteral("Usun filtr"), Panel1);
+    BTreeDel = przyciskDrzewa(QStringLiteral("-"), QStringLiteral("Usuń filtr"), Panel1);
     BTreeIns = przyciskDrzewa(QStringLiteral("+"), QStringLiteral("Dodaj filtr"), Panel1);
-    BTree = przyciskDrzewa(QStringLiteral("W"), QStringLiteral("Wlasciwosci filtru"), Panel1);
+    BTree = przyciskDrzewa(QStringLiteral("W"), QStringLiteral("Właściwości filtru"), Panel1);
     BTree->setEnabled(false);
     BSave = przyciskDrzewa(QStringLiteral("Z"), QStringLiteral("Zapisz drzewo filtrów"), Panel1);
     BOpen = przyciskDrzewa(QStringLiteral("O"), QStringLiteral("Odczytaj drzewo filtrów"), Panel1);
-    BTreeSavePos = przyciskDrzewa(QStringLiteral("P"), QStringLiteral("Zapamietaj pozycje filtra"), Panel1);
+    BTreeSavePos = przyciskDrzewa(QStringLiteral("P"), QStringLiteral("Zapamiętaj pozycję filtra"), Panel1);
     BTreeSavePos->setCheckable(true);
     for (QToolButton* b : {BTreeDel, BTreeIns, BTree, BSave, BOpen, BTreeSavePos})
         ukladPrzyciskow->addWidget(b);
@@ -160,7 +160,7 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     uklad->insertWidget(miejsce, Splitter1, 1);
 
     BWlasciwosciObiektu = new QToolButton(this);
-    BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaz wlasciwosci dokumentu"));
+    BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
     BWlasciwosciObiektu->setCheckable(true);
     BWlasciwosciObiektu->hide();
     if (auto* gora = findChild<QWidget*>(QStringLiteral("PanelUp")))
@@ -179,7 +179,7 @@ TFBrowserTree::TFBrowserTree(QWidget* owner) : TFBrowser(owner)
     FilterPropsPro = FilterPopupMenuPro->addAction(QStringLiteral("Właściwości"), this,
                                                    &TFBrowserTree::FilterPropsClickPro);
     FilterPopupMenuPro->addSeparator();
-    FilterRefreshPro = FilterPopupMenuPro->addAction(QStringLiteral("Odswiez"));
+    FilterRefreshPro = FilterPopupMenuPro->addAction(QStringLiteral("Odśwież"));
     FilterRefreshPro->setEnabled(false);
 
     BrowserMenu->addSeparator();

@@ -119,7 +119,7 @@ TFFilterTreeLoadSave::TFFilterTreeLoadSave(TDataM& dm, int klucz, int idDrzewa, 
     Wypelnij(idDrzewa);
     if (zapis) {
         if (idDrzewa == -1)
-            ENazwa->setText(QStringLiteral("Drzewo filtrow"));
+            ENazwa->setText(QStringLiteral("Drzewo filtrów"));
         ENazwa->selectAll();
         ENazwa->setFocus();
     } else {

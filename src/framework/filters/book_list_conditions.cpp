@@ -102,7 +102,7 @@ TFilterNode* TFCRozliczenie::WarunekSQL(TFilterNode* wezel, int wartosc, SQLInfo
 
 namespace {
 constexpr TWartoscListy WartosciArt24D[] = {{"Wyłączone z 24d", 1},
-                                            {"Podlegajace 24d", 2},
+                                            {"Podlegające 24d", 2},
                                             {"Wymagające działań z art 24d w akt. m-cu", 3, true},
                                             {"Niewymagające działań z art 24d w akt. m-cu", 4, true}};
 } // namespace

@@ -484,7 +484,7 @@ TEST_P(LumpSum, IncomeByMonths)
     const QList<TLiniaWyniku> l = RaportDochodowWMiesiacach(w, QStringLiteral("Nowak Anna"), 2015);
     ASSERT_EQ(l.size(), 10);
     EXPECT_EQ(l.at(3).Tekst,
-              QStringLiteral("M-c        Sprzedaz     Pozostale      Przychod        Koszty  Rozn. reman.        Dochod"));
+              QStringLiteral("M-c        Sprzedaż     Pozostałe      Przychód        Koszty  Różn. reman.        Dochód"));
     EXPECT_EQ(l.at(4).Tekst, QString(100, u'='));
     EXPECT_EQ(l.at(5).Tekst,
               QStringLiteral("01         10000,00        500,00      10500,00       5500,00          0,00       5000,00"));

@@ -43,7 +43,7 @@ TFEwidencja::TFEwidencja(QWidget* owner) : TFFormatkaEdit(owner)
     EOpis->setMaximumHeight(60);
     EKwota = new TQXNumEdit(Klient);
     EKwota->setObjectName(QStringLiteral("EKwota"));
-    Label4 = new QLabel(QStringLiteral("Miesiac odliczenia"), Klient);
+    Label4 = new QLabel(QStringLiteral("Miesiąc odliczenia"), Klient);
     EMiesiacOdliczenia = new QComboBox(Klient);
     EMiesiacOdliczenia->setObjectName(QStringLiteral("EMiesiacOdliczenia"));
     for (const char* m : Miesiace)

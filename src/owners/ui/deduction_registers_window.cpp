@@ -387,7 +387,7 @@ bool TFEwidencjaB::Pokaz(int tryb)
             exec();
             return true;
         }
-    PokazKomunikat(QStringLiteral("Brak takiej ewidencji !"), QStringLiteral("Blad"), MB_ICONERROR | MB_OK);
+    PokazKomunikat(QStringLiteral("Brak takiej ewidencji !"), QStringLiteral("Błąd"), MB_ICONERROR | MB_OK);
     return false;
 }
 

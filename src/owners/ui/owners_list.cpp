@@ -52,10 +52,10 @@ TFUdzialowiecB::TFUdzialowiecB(QWidget* owner) : TFBrowserTree(owner)
     if (BrowseModel* m = DBGrid->Model())
         m->SetKind(QStringLiteral("DATA_URODZENIA"), BrowseModel::Kind::Date);
     dictionaries_ui::UstawKolumnyListy(DBGrid, {{QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 200},
-                                                {QStringLiteral("IMIE_1"), QStringLiteral("Imie 1"), 0},
-                                                {QStringLiteral("IMIE_2"), QStringLiteral("Imie 2"), 0},
-                                                {QStringLiteral("IMIE_OJCA"), QStringLiteral("Imie Ojca"), 0},
-                                                {QStringLiteral("IMIE_MATKI"), QStringLiteral("Imie Matki"), 0},
+                                                {QStringLiteral("IMIE_1"), QStringLiteral("Imię 1"), 0},
+                                                {QStringLiteral("IMIE_2"), QStringLiteral("Imię 2"), 0},
+                                                {QStringLiteral("IMIE_OJCA"), QStringLiteral("Imię Ojca"), 0},
+                                                {QStringLiteral("IMIE_MATKI"), QStringLiteral("Imię Matki"), 0},
                                                 {QStringLiteral("PESEL"), QStringLiteral("PESEL"), 0},
                                                 {QStringLiteral("MIEJSCE_URODZENIA"), QStringLiteral("Miejsce urodzenia"), 0},
                                                 {QStringLiteral("NIP"), QStringLiteral("Nip"), 0},

@@ -124,7 +124,7 @@ void TFPodstawaZUSUdzialowcaB::parametryFormy(bool dodawanie)
     KontekstOkna = Kontekst;
     if (Kontekst != 0) {
         TListaParametrow::Dodaj(QStringLiteral("NaglowekFormatki"),
-                                dodawanie ? QStringLiteral("Udzialowiec") : QStringLiteral("Udzialowiec: "));
+                                dodawanie ? QStringLiteral("Udziałowiec") : QStringLiteral("Udziałowiec: "));
         TListaParametrow::Dodaj(QStringLiteral("Udzialowiec"),
                                 AktualnyUdzialowiec.Nazwisko + u' ' + AktualnyUdzialowiec.Imie1);
     } else {

@@ -36,7 +36,7 @@ QString OknoZapisuRozliczenia(QWidget* parent, const QString& proponowana)
     // On the heap and guarded: a parent that goes while the dialog runs
     // takes the dialog with it.
     QPointer<QFileDialog> d = new QFileDialog(parent, QStringLiteral("Zapisz plik eksportu"), proponowana,
-                                              QStringLiteral("Pliki eksportu do programu Platnik (*.KDU)"));
+                                              QStringLiteral("Pliki eksportu do programu Płatnik (*.KDU)"));
     d->setObjectName(QStringLiteral("ZapiszPlikEksportu"));
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setDefaultSuffix(QStringLiteral("KDU"));

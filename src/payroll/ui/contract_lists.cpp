@@ -89,7 +89,7 @@ TFUmowaB::TFUmowaB(QWidget* owner) : TFBrowserTree(owner)
     dictionaries_ui::UstawKolumnyListy(DBGrid, {{QStringLiteral("NUMER"), QStringLiteral("Numer"), 0},
                                                 {QStringLiteral("DATA_UMOWY"), QStringLiteral("Data umowy"), 0},
                                                 {QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), 0},
-                                                {QStringLiteral("IMIE_1"), QStringLiteral("Imie"), 0},
+                                                {QStringLiteral("IMIE_1"), QStringLiteral("Imię"), 0},
                                                 {QStringLiteral("KWOTA_RAZEM"), QStringLiteral("Kwota"), 0},
                                                 {QStringLiteral("ZALICZKA_RAZEM"), QStringLiteral("Podatek"), 0},
                                                 {QStringLiteral("NALEZNOSC_RAZEM"), QStringLiteral("Do wypłaty"), 0},
@@ -116,7 +116,7 @@ TFUmowaB::TFUmowaB(QWidget* owner) : TFBrowserTree(owner)
     disconnect(BDel, &QAbstractButton::clicked, this, nullptr);
     connect(BDel, &QAbstractButton::clicked, this, [this] { WykonajZKomunikatem([this] { BDelUmowyClick(); }); });
     FrWlasciwosciObiektu = search_ui::UtworzRamkeWlasciwosci(*this);
-    BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaz wlasciwosci dokumentu"));
+    BWlasciwosciObiektu->setToolTip(QStringLiteral("Pokaż właściwości dokumentu"));
     connect(BWlasciwosciObiektu, &QToolButton::toggled, this,
             [this] { WykonajZKomunikatem([this] { BWlasciwosciObiektuClick(); }); });
     if (DBGrid->selectionModel())

@@ -290,7 +290,7 @@ QWidget* TFDanePracownika::zbudujWyrejestrowanie()
                   QStringLiteral("Zgłoszenie korekty danych o wyrejestrowaniu z ubezpieczeń społecznych / ubezpieczenia "
                                  "zdrowotnego"),
                   true));
-    zData(S::CZWUA, QStringLiteral("Zgloszenie ZWUA"));
+    zData(S::CZWUA, QStringLiteral("Zgłoszenie ZWUA"));
     f->addRow(new QLabel(QStringLiteral("Rodzaje ubezpieczeń:"), w), new QLabel(QStringLiteral("Kod przyczyny wyrejestrowania"), w));
     zData(S::CWEmerytalne, QStringLiteral("Emerytalne"), S::KWEmerytalne, 10);
     zData(S::CWRentowe, QStringLiteral("Rentowe"), S::KWRentowe, 10);

@@ -143,7 +143,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     auto* gDla = new QGroupBox(QStringLiteral("Harmonogram dla"), p1);
     auto* uDla = new QHBoxLayout(gDla);
     rbFirmy = new QRadioButton(QStringLiteral("firm"), gDla);
-    rbUdzialowcy = new QRadioButton(QStringLiteral("udzialowców"), gDla);
+    rbUdzialowcy = new QRadioButton(QStringLiteral("udziałowców"), gDla);
     rbFirmy->setObjectName(QStringLiteral("rbFirmy"));
     rbUdzialowcy->setObjectName(QStringLiteral("rbUdzialowcy"));
     auto* grupaDla = new QButtonGroup(gDla);
@@ -161,7 +161,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
         auto* nazwa = new QLineEdit(s);
         nazwa->setMaxLength(50);
         QTreeWidget* lista = listaFirm(s, firmy ? QStringList{QStringLiteral("Firma"), QStringLiteral("Dz"), QStringLiteral("VAT")}
-                                                : QStringList{QStringLiteral("Udzialowiec"), QStringLiteral("ZUS"), QStringLiteral("PIT5")});
+                                                : QStringList{QStringLiteral("Udziałowiec"), QStringLiteral("ZUS"), QStringLiteral("PIT5")});
         f->addRow(QStringLiteral("Rodzaj zdarzenia"), rodzaj);
         f->addRow(QStringLiteral("Nazwa harmonogramu"), nazwa);
         f->addRow(lista);
@@ -175,7 +175,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     connect(rbFirmy, &QRadioButton::toggled, strony, [strony](bool on) { strony->setCurrentIndex(on ? 0 : 1); });
     auto* przyciski = new QHBoxLayout;
     auto* bWszystkie = new QPushButton(QStringLiteral("Zaznacz &wszystkie"), p1);
-    auto* bZadne = new QPushButton(QStringLiteral("&Usun zaznaczenie"), p1);
+    auto* bZadne = new QPushButton(QStringLiteral("&Usuń zaznaczenie"), p1);
     bWszystkie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     bZadne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     przyciski->addWidget(bWszystkie);
@@ -197,14 +197,14 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     auto* uTryb = new QVBoxLayout(gTryb);
     rgTryb = new QButtonGroup(this);
     int n = 0;
-    for (const char* t : {"jednorazowy", "codzienny", "tygodniowy", "miesieczny", "kwartalny", "roczny"}) {
-        auto* b = new QRadioButton(QString::fromLatin1(t), gTryb);
+    for (const char* t : {"jednorazowy", "codzienny", "tygodniowy", "miesięczny", "kwartalny", "roczny"}) {
+        auto* b = new QRadioButton(QString::fromUtf8(t), gTryb);
         rgTryb->addButton(b, n++);
         uTryb->addWidget(b);
     }
     connect(rgTryb, &QButtonGroup::idClicked, this, [this] { TrybClick(); });
     prawa->addWidget(gTryb);
-    auto* gTydzien = new QGroupBox(QStringLiteral("Dzien tygodnia"), p1);
+    auto* gTydzien = new QGroupBox(QStringLiteral("Dzień tygodnia"), p1);
     gTydzien->setObjectName(QStringLiteral("pTydzien"));
     cbDzienTygodnia = new QComboBox(gTydzien);
     cbDzienTygodnia->addItems({QStringLiteral("poniedziałek"), QStringLiteral("wtorek"), QStringLiteral("środa"),
@@ -213,12 +213,12 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     (new QVBoxLayout(gTydzien))->addWidget(cbDzienTygodnia);
     connect(cbDzienTygodnia, &QComboBox::currentIndexChanged, this, &TFHarmonogramUstalanie::DzienTygodniaZmieniony);
     prawa->addWidget(gTydzien);
-    auto* gMiesiac = new QGroupBox(QStringLiteral("Dzien miesiaca"), p1);
+    auto* gMiesiac = new QGroupBox(QStringLiteral("Dzień miesiąca"), p1);
     gMiesiac->setObjectName(QStringLiteral("pMiesiac"));
     auto* uM = new QHBoxLayout(gMiesiac);
     seDzienMiesiaca = liczba(gMiesiac, 1, 31, 1);
-    rbMiesiacOdPoczatku = new QRadioButton(QStringLiteral("od poczatku"), gMiesiac);
-    rbMiesiacOdKonca = new QRadioButton(QStringLiteral("od konca"), gMiesiac);
+    rbMiesiacOdPoczatku = new QRadioButton(QStringLiteral("od początku"), gMiesiac);
+    rbMiesiacOdKonca = new QRadioButton(QStringLiteral("od końca"), gMiesiac);
     rbMiesiacOdPoczatku->setChecked(true);
     auto* grupaMiesiaca = new QButtonGroup(gMiesiac);
     grupaMiesiaca->addButton(rbMiesiacOdPoczatku);
@@ -227,29 +227,29 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     uM->addWidget(rbMiesiacOdPoczatku);
     uM->addWidget(rbMiesiacOdKonca);
     prawa->addWidget(gMiesiac);
-    auto* gKwartal = new QGroupBox(QStringLiteral("Dzien miesiaca"), p1);
+    auto* gKwartal = new QGroupBox(QStringLiteral("Dzień miesiąca"), p1);
     gKwartal->setObjectName(QStringLiteral("pKwartal"));
     auto* uK = new QFormLayout(gKwartal);
     seDzienKwartalu = liczba(gKwartal, 1, 31, 1);
     seMiesiacKwartalu = liczba(gKwartal, 1, 3, 1);
-    rbKwartalOdPoczatku = new QRadioButton(QStringLiteral("od poczatku"), gKwartal);
-    rbKwartalOdKonca = new QRadioButton(QStringLiteral("od konca"), gKwartal);
+    rbKwartalOdPoczatku = new QRadioButton(QStringLiteral("od początku"), gKwartal);
+    rbKwartalOdKonca = new QRadioButton(QStringLiteral("od końca"), gKwartal);
     rbKwartalOdPoczatku->setChecked(true);
     auto* grupaKwartalu = new QButtonGroup(gKwartal);
     grupaKwartalu->addButton(rbKwartalOdPoczatku);
     grupaKwartalu->addButton(rbKwartalOdKonca);
-    uK->addRow(QStringLiteral("Dzien miesiaca"), seDzienKwartalu);
-    uK->addRow(QStringLiteral("Miesiac kwartalu"), seMiesiacKwartalu);
+    uK->addRow(QStringLiteral("Dzień miesiąca"), seDzienKwartalu);
+    uK->addRow(QStringLiteral("Miesiąc kwartału"), seMiesiacKwartalu);
     uK->addRow(rbKwartalOdPoczatku, rbKwartalOdKonca);
     prawa->addWidget(gKwartal);
 
-    auto* gOkres = new QGroupBox(QStringLiteral("Okres waznosci"), p1);
+    auto* gOkres = new QGroupBox(QStringLiteral("Okres ważności"), p1);
     auto* uO = new QFormLayout(gOkres);
     dtOd = PoleDaty(gOkres, "dtOd");
     dtDo = PoleDaty(gOkres, "dtDo");
     lbOd = new QLabel(QStringLiteral("Od"), gOkres);
     lbDo = new QLabel(QStringLiteral("Do"), gOkres);
-    cbBezOgraniczen = new QCheckBox(QStringLiteral("Bez ograniczen"), gOkres);
+    cbBezOgraniczen = new QCheckBox(QStringLiteral("Bez ograniczeń"), gOkres);
     cbBezOgraniczen->setObjectName(QStringLiteral("cbBezOgraniczen"));
     seWyprzedzenie = liczba(gOkres, 0, 99999, 5);
     seWyprzedzenie->setSuffix(QStringLiteral(" dni"));
@@ -259,7 +259,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     seMiesiaceWstecz = liczba(pDotyczy, 0, 999, 1);
     uD->addWidget(new QLabel(QStringLiteral("Dotyczy"), pDotyczy));
     uD->addWidget(seMiesiaceWstecz);
-    uD->addWidget(new QLabel(QStringLiteral("miesiecy wstecz"), pDotyczy));
+    uD->addWidget(new QLabel(QStringLiteral("miesięcy wstecz"), pDotyczy));
     uO->addRow(lbOd, dtOd);
     uO->addRow(lbDo, dtDo);
     uO->addRow(cbBezOgraniczen);
@@ -271,7 +271,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     eOpis->setMaxLength(200);
     prawa->addWidget(new QLabel(QStringLiteral("Opis"), p1));
     prawa->addWidget(eOpis);
-    cbDlaWszystkich = new QCheckBox(QStringLiteral("Równiez dla wszystkich dodawanych pózniej"), p1);
+    cbDlaWszystkich = new QCheckBox(QStringLiteral("Również dla wszystkich dodawanych później"), p1);
     prawa->addWidget(cbDlaWszystkich);
     auto* gOmijaj = new QGroupBox(QStringLiteral("Omijaj"), p1);
     auto* uOm = new QHBoxLayout(gOmijaj);
@@ -297,7 +297,7 @@ TFHarmonogramUstalanie::TFHarmonogramUstalanie(QWidget* owner) : TFFormatkaEdit(
     auto* uP = new QHBoxLayout;
     BDodaj = new QPushButton(QStringLiteral("&Dodaj"), p2);
     BPopraw = new QPushButton(QStringLiteral("&Popraw"), p2);
-    BUsun = new QPushButton(QStringLiteral("&Usun"), p2);
+    BUsun = new QPushButton(QStringLiteral("&Usuń"), p2);
     BDodaj->setShortcut(QKeySequence(Qt::Key_Insert));
     BPopraw->setShortcut(QKeySequence(Qt::Key_F2));
     BUsun->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -562,7 +562,7 @@ void TFHarmonogramUstalanie::HarmonogramDlaClick(bool firmy)
         return;
     const bool zmiana = ZadajPytanie(
         QStringLiteral("Zmiana opcji spowoduje usunięcie wszystkich istniejących (zrealizowanych i zaplanowanych) wpisów "
-                       "w harmonogramie!Czy dokonać zmiany?"));
+                       "w harmonogramie! Czy dokonać zmiany?"));
     if (!zmiana) {
         ustawia_ = true;
         (firmy ? rbUdzialowcy : rbFirmy)->setChecked(true);
@@ -632,7 +632,7 @@ void TFHarmonogramUstalanie::UtworzHarmonogram()
 {
     TWaitCursor kursor;
     if (dtOd->date() < QDate::currentDate()) {
-        if (ZadajPytanie(QStringLiteral("Nie można utworzyć harmonogramu z wsteczną datą początkową.Czy przestawić datę na dzisiejszą?")))
+        if (ZadajPytanie(QStringLiteral("Nie można utworzyć harmonogramu z wsteczną datą początkową. Czy przestawić datę na dzisiejszą?")))
             dtOd->setDate(QDate::currentDate());
         Strony->setCurrentIndex(0);
         dtOd->setFocus();
@@ -643,7 +643,7 @@ void TFHarmonogramUstalanie::UtworzHarmonogram()
             "Ten harmonogram ma zaznaczoną opcję 'bez ograniczeń', co oznacza, że pozycje dodawane są do niego automatycznie "
             "bez konieczności jego ręcznego tworzenia. Ręczne utworzenie harmonogramu spowoduje usunięcie wpisów zadań do "
             "tej pory niewykonanych dla wszystkich lat oraz utworzenie nowego harmonogramu tylko lat dla aktualnych w "
-            "poszczególnych firmach lub udziałowcach.Czy kontynuować tworzenie harmonogramu ?")))
+            "poszczególnych firmach lub udziałowcach. Czy kontynuować tworzenie harmonogramu ?")))
         return;
     qx::db::Connection& c = polaczenie();
     ZapiszFirmyHarmonogramu(c, id(), Zaznaczone(DlaFirm()));

@@ -50,7 +50,7 @@ TFHarmonogramB::TFHarmonogramB(QWidget* owner) : TFBrowser(owner)
     BrowseDataSet.SqlOrder = QStringLiteral("NAZWAAKCJI");
     BrowseModel* m = DBGrid->Model();
     m->SetCaption(QStringLiteral("NAZWAAKCJI"), QStringLiteral("Nazwa"));
-    m->SetCaption(QStringLiteral("DATAPOCZATKOWA"), QStringLiteral("Data poczatkowa"));
+    m->SetCaption(QStringLiteral("DATAPOCZATKOWA"), QStringLiteral("Data początkowa"));
     m->SetCaption(QStringLiteral("DATAKONCOWA"), QStringLiteral("Data końcowa"));
     m->SetCaption(QStringLiteral("TRYBURUCHAMIANIA"), QStringLiteral("Tryb"));
     m->SetCaption(QStringLiteral("CZYFIRMA"), QStringLiteral("F/U"));

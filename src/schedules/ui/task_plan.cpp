@@ -324,7 +324,7 @@ void TTFrHarmonogram::pokazUdzialowcaFirme()
         } else if (KontekstJestFirma()) {
             PokazFirmeUdzialowca(AktualnaFirma.Id, true);
         } else {
-            PokazKomunikat(QStringLiteral("Nie wybrano ani firmy ani udziałowca.Zostaną wyświetlone wszystkie pozycje."),
+            PokazKomunikat(QStringLiteral("Nie wybrano ani firmy ani udziałowca. Zostaną wyświetlone wszystkie pozycje."),
                            QStringLiteral("Informacja"), MB_ICONINFORMATION | MB_OK);
             rbWszystkie->setChecked(true);
             PokazWszystkie();

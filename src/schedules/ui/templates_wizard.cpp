@@ -363,7 +363,7 @@ void TFAutomatHarmonogramow::BUtworzClick()
     if (duplikaty)
         odpowiedz = PokazKomunikat(
             QStringLiteral("Wśród harmonogramów zaznaczonych do wprowadzenia znaleziono takie,których utworzenie spowoduje "
-                           "dublowanie się zadań dla firm lub udziałowców.Zadania te,firmy i udziałowców wyróżniono na "
+                           "dublowanie się zadań dla firm lub udziałowców. Zadania te, firmy i udziałowców wyróżniono na "
                            "drzewie zadań szarym zaznaczeniem.\n\nKliknij:\nTak\t- aby uwzględniać te firmy/udziałowców w "
                            "harmonogramach \nNie\t- aby ich nie uwzględniać\nAnuluj\t- żeby powrócić do formatki"),
             QStringLiteral("Pytanie"), MB_YESNOCANCEL | MB_ICONQUESTION);

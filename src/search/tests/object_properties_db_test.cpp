@@ -583,7 +583,7 @@ TEST_P(ObjectProperties, TheDeclarationsViewGivesTheFormsAmounts)
     QStringList wiersze;
     for (const auto& d : s->Dzieci)
         wiersze << d->Podpis;
-    EXPECT_EQ(wiersze, (QStringList{"Podstawa opodatk.", "Podatek należny", "Nadwyzka z poprz.", "VAT od nabycia ŚT",
+    EXPECT_EQ(wiersze, (QStringList{"Podstawa opodatk.", "Podatek należny", "Nadwyżka z poprz.", "VAT od nabycia ŚT",
                                     "VAT pozostałe zakupy", "VAT do odliczenia", "Do przeniesienia",
                                     "Nadwyżka naliczonego", "Do zapłaty"}));
 }

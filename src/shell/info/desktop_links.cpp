@@ -36,26 +36,26 @@ const QList<PrzyciskPulpitu>& PrzyciskiPulpitu()
 {
     using S = StronaPulpitu;
     static const QList<PrzyciskPulpitu> buttons{
-        {QStringLiteral("SpeedButton1"), QStringLiteral("Aktualnosci Tarnel ORTUS"),
-         QStringLiteral("Aktualnosci Tarnel Ortus"), QStringLiteral("akt"), S::Aktualnosci},
+        {QStringLiteral("SpeedButton1"), QStringLiteral("Aktualności Tarnel ORTUS"),
+         QStringLiteral("Aktualności Tarnel Ortus"), QStringLiteral("akt"), S::Aktualnosci},
         {QStringLiteral("SpeedButton2"), QStringLiteral("Strona Tarnel ORTUS"),
          QStringLiteral("Strona producenta programu."), QStringLiteral("wpr"), S::Aktualnosci},
-        {QStringLiteral("SpeedButton12"), QStringLiteral("Znajdz partnera Tarnel ORTUS"),
-         QStringLiteral("Znajdz firme, która zajmuje sie (wdraza, serwisuje, sprzedaje) "
+        {QStringLiteral("SpeedButton12"), QStringLiteral("Znajdź partnera Tarnel ORTUS"),
+         QStringLiteral("Znajdź firmę, która zajmuje się (wdraża, serwisuje, sprzedaje) "
                         "oprogramowaniem Tarnel ORTUS."),
          QStringLiteral("zde"), S::Aktualnosci},
         {QStringLiteral("SpeedButton3"), QStringLiteral("Serwis dla biur rachunkowych"),
-         QStringLiteral("Znajdz biuro rachunkowe pracujace na oprogramowaniu Tarnel ORTUS."),
+         QStringLiteral("Znajdź biuro rachunkowe pracujące na oprogramowaniu Tarnel ORTUS."),
          QStringLiteral("zbr"), S::Aktualnosci},
         {QStringLiteral("SpeedButton10"), QStringLiteral("Firma w telefonie"),
-         QStringLiteral("Strona informacyjna o usludze Fenvo ORTUS."), QStringLiteral("wib"),
+         QStringLiteral("Strona informacyjna o usłudze Fenvo ORTUS."), QStringLiteral("wib"),
          S::Aktualnosci},
         {QStringLiteral("SpeedButton9"), QStringLiteral("Sklep internetowy Kramo ORTUS"),
          QStringLiteral("Strona informacyjna o platformie sklepów internetowych Kramo."),
          QStringLiteral("wab"), S::Aktualnosci},
-        {QStringLiteral("SpeedButton13"), QStringLiteral("Internetowy System Zgloszen"),
-         QStringLiteral("Internetowy System Zgloszen umozliwia rejestracje oraz podglad "
-                        "biezacego statusu zapytan i uwag do programów Tarnel ORTUS."),
+        {QStringLiteral("SpeedButton13"), QStringLiteral("Internetowy System Zgłoszeń"),
+         QStringLiteral("Internetowy System Zgłoszeń umożliwia rejestrację oraz podgląd "
+                        "bieżącego statusu zapytań i uwag do programów Tarnel ORTUS."),
          QStringLiteral("ihd"), S::Aktualnosci},
         {QStringLiteral("SpeedButton15"), QStringLiteral("Usługa SMS"),
          QStringLiteral("Usługa SMS umożliwia wysyłanie infromacji z programu w postaci SMS-ów"),

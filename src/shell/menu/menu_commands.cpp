@@ -350,7 +350,7 @@ void BlokowanieOkresow(const TPozycjaMenu& p)
     if (KontekstJestFirma() || KontekstJestUdzialowiec())
         UruchomFunkcjeMenu(p.NazwaQ());
     else
-        PokazKomunikat(QStringLiteral("Opcja dostępna wyłacznie po wyborze udziałowca lub firmy"),
+        PokazKomunikat(QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"),
                        QStringLiteral("Uwaga!"), MB_ICONWARNING | MB_OK);
 }
 

@@ -126,7 +126,7 @@ PasekKomunikatu PasekAuto24d()
     return pasekFirmy(QStringLiteral(
         "W związku z wprowadzeniem opcji umożliwiającej wyłączenie automatycznego aktualizowania danych "
         "związanych z art. 24d PDOF, począwszy od tej wersji programu opcja ta, celem poprawienia wydajności, "
-        "jest wyłączona.Kliknij przycisk \"Otwórz konfigurację firmy\" <Bold><Run Foreground=\"Red\">(przycisk "
+        "jest wyłączona. Kliknij przycisk \"Otwórz konfigurację firmy\" <Bold><Run Foreground=\"Red\">(przycisk "
         "obok)</Run></Bold> a następnie wybierz \"Ewidencje księgowe\\Ustawienia ewidencji\\Aktualizuj na "
         "bieżąco stan operacji\",aby otworzyć formatkę parametrów firmy i zmienić to ustawienie w razie potrzeby "
         "i <Bold><Run Foreground=\"Red\">zapisz koniecznie zmiany</Run></Bold>"));

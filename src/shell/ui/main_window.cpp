@@ -44,6 +44,9 @@ constexpr int SzerokosciPaneli[7] = {90, 100, 0, 70, 250, 150, 150};
 
 const char* const NazwyMiesiecy[12] = {"Styczen", "Luty",     "Marzec",   "Kwiecien",    "Maj",      "Czerwiec",
                                        "Lipiec",  "Sierpien", "Wrzesien", "Pazdziernik", "Listopad", "Grudzien"};
+// The items' captions; the object names above stay as the menu has them.
+const char* const PodpisyMiesiecy[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
+                                         "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 // A status panel at least its design width. Panels 0-3 (fixed text, month,
 // kind of records) are never narrower than their text; the names of 4-6
@@ -171,7 +174,7 @@ void TFMain::ZbudujPaskiStatusu()
     }
     static_cast<TPanelStatusu*>(panele_[0])->UstawTekst(QStringLiteral("Aktualny miesiąc "));
     panele_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusBar()->setToolTip(QStringLiteral("Zmiana miesiaca - Shift F8"));
+    statusBar()->setToolTip(QStringLiteral("Zmiana miesiąca - Shift F8"));
     statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(statusBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (menuPaskaStatusu_)
@@ -196,12 +199,12 @@ void TFMain::ZbudujMenuMiesiaca()
 {
     menuMiesiaca_ = new QMenu(this);
     menuMiesiaca_->setObjectName(QStringLiteral("mAktualnyMiesiac"));
-    menuMiesiecy_ = menuMiesiaca_->addMenu(QStringLiteral("Miesiace"));
+    menuMiesiecy_ = menuMiesiaca_->addMenu(QStringLiteral("Miesiące"));
     menuMiesiecy_->setObjectName(QStringLiteral("mMiesiace"));
     auto* grupa = new QActionGroup(menuMiesiecy_);
     for (int m = 1; m <= 12; ++m) {
         const QString nazwa = QString::fromLatin1(NazwyMiesiecy[m - 1]);
-        QAction* a = menuMiesiecy_->addAction(nazwa);
+        QAction* a = menuMiesiecy_->addAction(QString::fromUtf8(PodpisyMiesiecy[m - 1]));
         a->setObjectName(QStringLiteral("m") + nazwa);
         a->setCheckable(true);
         a->setData(m);
@@ -212,7 +215,7 @@ void TFMain::ZbudujMenuMiesiaca()
     menuLat_->setObjectName(QStringLiteral("mLata"));
     menuLat_->setToolTipsVisible(true);
     menuLat_->setToolTip(QStringLiteral(
-        "Uwaga:dowolny rok spoza listy mozna ustawic w danych udzialowca lub firmy na zakladce USTAWIENIA !"));
+        "Uwaga: dowolny rok spoza listy można ustawić w danych udziałowca lub firmy na zakładce USTAWIENIA !"));
     auto* lata = new QActionGroup(menuLat_);
     for (int r = 2000; r <= 2014; ++r) {
         QAction* a = menuLat_->addAction(QString::number(r));

@@ -111,7 +111,7 @@ QList<TKolumnaRejestru> KolumnyRejestru(int wariant, bool marza)
     case KlasaRejestru::Sprzedaz:
         k << numer << dokument << obowiazek << data << r << kontrahent << kwoty << platnosc << n << uwagi;
         if (marza)
-            k << kwota("Zakup brutto", 30) << kwota("Sprzedaz brutto", 29);
+            k << kwota("Zakup brutto", 30) << kwota("Sprzedaż brutto", 29);
         break;
     case KlasaRejestru::Zakup:
         k << numer << dokument << data << odbior << r << kontrahent << kwoty << platnosc << n << uwagi;

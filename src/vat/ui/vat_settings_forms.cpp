@@ -166,7 +166,7 @@ TFSkladanieVATUE::TFSkladanieVATUE(QWidget* owner) : TFFormatkaEdit(owner)
         cbMiesiac->addItem(qx::vat::MiesiacWDopelniaczu(m));
     h->addWidget(cbMiesiac);
     uklad->addWidget(okres);
-    rgRytm = new QGroupBox(QStringLiteral("Rytm skladania informacji podsumowujących VAT-UE"), Klient);
+    rgRytm = new QGroupBox(QStringLiteral("Rytm składania informacji podsumowujących VAT-UE"), Klient);
     auto* r = new QHBoxLayout(rgRytm);
     rbKwartalny = new QRadioButton(QStringLiteral("kwartalny"), rgRytm);
     rbMiesieczny = new QRadioButton(QStringLiteral("miesięczny"), rgRytm);
@@ -194,10 +194,10 @@ void TFSkladanieVATUE::PrepareForm(bool)
         (Rekord->FieldByName(QStringLiteral("KwartalMiesiac")).AsInteger() != 0 ? rbMiesieczny : rbKwartalny)
             ->setChecked(true);
         UstawIdObiektu(Rekord->FieldByName(QStringLiteral("ID")).AsInteger());
-        setWindowTitle(QStringLiteral("Aktualizacja rytmu skladania informacji podsumowujących"));
+        setWindowTitle(QStringLiteral("Aktualizacja rytmu składania informacji podsumowujących"));
         d = dataPola(Rekord, QStringLiteral("DATAOD"));
     } else {
-        setWindowTitle(QStringLiteral("Dodawanie zmiany rytmu skladania informacji podsumowujących"));
+        setWindowTitle(QStringLiteral("Dodawanie zmiany rytmu składania informacji podsumowujących"));
         rbKwartalny->setChecked(true);
     }
     ERok->setText(QString::number(d.year()));

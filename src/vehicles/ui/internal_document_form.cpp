@@ -169,11 +169,11 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     EOpis1->setMaxLength(120);
     EOpis2 = new QLineEdit(strona);
     EOpis2->setMaxLength(180);
-    BIloscCena = new QRadioButton(QStringLiteral("Ilosc x Cena"), strona);
+    BIloscCena = new QRadioButton(QStringLiteral("Ilość x Cena"), strona);
     BOpisPozycji = new QRadioButton(QStringLiteral("Opis pozycji"), strona);
     BIloscCena->setChecked(true);
-    BKwotaSlownie = new QCheckBox(QStringLiteral("Kwota slownie"), strona);
-    CKsieguj = new QCheckBox(QStringLiteral("Zaksieguj"), Klient);
+    BKwotaSlownie = new QCheckBox(QStringLiteral("Kwota słownie"), strona);
+    CKsieguj = new QCheckBox(QStringLiteral("Zaksięguj"), Klient);
     auto* rodzaj = new QHBoxLayout;
     rodzaj->addWidget(BIloscCena);
     rodzaj->addWidget(BOpisPozycji);
@@ -203,7 +203,7 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     pmWlasciwosciObiektu = new QMenu(DBGrid);
     pmWlasciwosciObiektu->setObjectName(QStringLiteral("pmWlasciwosciObiektu"));
-    miPokazWlasciwosciDokumentu = pmWlasciwosciObiektu->addAction(QStringLiteral("Pokaz wlasciwosci zapisu"));
+    miPokazWlasciwosciDokumentu = pmWlasciwosciObiektu->addAction(QStringLiteral("Pokaż właściwości zapisu"));
     miPokazWlasciwosciDokumentu->setObjectName(QStringLiteral("miPokazWlasciwosciDokumentu"));
     DBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     pozycje_ = std::make_unique<ListaPozycji>(DBGrid, [this] { przeliczKwote(); });
@@ -211,7 +211,7 @@ TFDowodWewnetrzny::TFDowodWewnetrzny(QWidget* owner) : TFFormatkaEdit(owner)
     auto* przyciski = new QHBoxLayout;
     BInsert = new QPushButton(QStringLiteral("&Dodaj"), strona);
     BUpdate = new QPushButton(QStringLiteral("&Popraw"), strona);
-    BDel = new QPushButton(QStringLiteral("&Usun"), strona);
+    BDel = new QPushButton(QStringLiteral("&Usuń"), strona);
     BUsunPozycje = new QPushButton(QStringLiteral("U&sun pozycje"), strona);
     for (QPushButton* b : {BInsert, BUpdate, BDel, BUsunPozycje})
         przyciski->addWidget(b);

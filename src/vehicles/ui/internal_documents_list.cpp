@@ -58,7 +58,7 @@ QString TrescOstrzezeniaUsunieciaDW(bool amortyzacja)
     QString t = QStringLiteral(
         "Co najmniej jeden z przeznaczonych do usunięcia dowodów wewnętrznych został zaksięgowany, posiada więc swój "
         "odpowiednik w księdze. Aby zachować spójność danych, po usunięciu tego dowodu wewnętrznego zostanie "
-        "usunięty również przypisany do niego zapis księgowy.Ta operacja może również spowodować konieczność "
+        "usunięty również przypisany do niego zapis księgowy. Ta operacja może również spowodować konieczność "
         "uruchomienia pod koniec miesiąca procedur związanych z art 24d ustawy PDOF.");
     if (amortyzacja)
         t += QStringLiteral("\r\n Usunięcie dowodów wewnętrznych będących podstawą do księgowania rat "
@@ -191,7 +191,7 @@ void TFDowodWewnetrznyB::BUpdateClick()
                 + numer
                 + QStringLiteral(".Konieczność wprowadzenia tego zapisu wynika z art. 24d ustawy PDOF, który nakazuje "
                                  "usuwać z kosztów uzyskania przychodów kwot nieuregulowanych należności za dokumenty "
-                                 "zakupu.Poszczególne kwoty nieuregulowanych należności zostały umieszczone w "
+                                 "zakupu. Poszczególne kwoty nieuregulowanych należności zostały umieszczone w "
                                  "pozycjach tego dowodu wewnętrznego a odpowiednie kwoty zostały wyliczone na "
                                  "podstawie rozrachunków poszczególnych dokumentów. |Kwota dowodu wewnętrznego "
                                  "została przeniesiona do zapisu księgowego. Zmiany w kwotach pozycji dowodów "

@@ -143,7 +143,7 @@ TEST_P(AssetCardWindow, ATakenNumberSavesAfterYesAndBlanksAskForTheCode)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_SRODEK_TRWALY WHERE LICZBA_PORZADKOWA = 3")).toInt(), 2);
     EXPECT_EQ(teksty(presenter),
               (QStringList{QStringLiteral("Brak symbolu KŚT"),
-                           QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej.Zapisać mimo to?")}));
+                           QStringLiteral("Istnieje już środek trwały o takiej liczbie porządkowej. Zapisać mimo to?")}));
 }
 
 TEST_P(AssetCardWindow, TheCardShowsAndWritesTheRateInForce)

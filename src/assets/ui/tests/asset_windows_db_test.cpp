@@ -110,7 +110,7 @@ TEST_P(AssetWindows, ClassificationCodesStayUniqueAndAnEditChangesItsOwnRow)
     EXPECT_EQ(scalar(QStringLiteral("SELECT KOD FROM RV_KRST WHERE ID = ?"), {pierwszy}).toString(), QStringLiteral("492"));
     const QStringList t = komunikaty(presenter);
     EXPECT_EQ(t.count(QStringLiteral("Stawka nie może być większa niż 100%")), 1);
-    EXPECT_EQ(t.count(QStringLiteral("Wprowadzona klasyfikacja juz istnieje.\nPopraw ją lub wpisz nową.")), 2)
+    EXPECT_EQ(t.count(QStringLiteral("Wprowadzona klasyfikacja już istnieje.\nPopraw ją lub wpisz nową.")), 2)
         << t.join(u'|').toStdString();
 }
 

@@ -124,7 +124,7 @@ TEST_P(DepreciationOperations, OverdueInstalmentsAreReportedAndStopTheRun)
     RecordingPresenter presenter;
     assets_ui::WykonajAmortyzacje(nullptr);
     EXPECT_EQ(teksty(presenter),
-              QStringList{QStringLiteral("Niektóre środki trwałe posiadaja niezaksięgowane zaległe raty amortyzacyjne")});
+              QStringList{QStringLiteral("Niektóre środki trwałe posiadają niezaksięgowane zaległe raty amortyzacyjne")});
     EXPECT_EQ(tytul, QStringLiteral("Niezamortyzowane środki trwałe"));
     EXPECT_TRUE(raport.contains(QStringLiteral(" Koparka                                           styczeń 2024     -200,00")))
         << raport.toStdString();
@@ -535,7 +535,7 @@ TEST_P(DepreciationOperations, TheModernisationWritesTheOperationAndTheNewPlan)
         }
     });
     EXPECT_FALSE(k->UruchomDlaSrodka(1));
-    EXPECT_EQ(odmowa, QStringList{QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwczesniejsza niz data"
+    EXPECT_EQ(odmowa, QStringList{QStringLiteral("Data wprowadzonej operacji modernizacji jest \nwcześniejsza niż data"
                                                  " przyjęcia środka trwałego.")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RV_ST_OPERACJA WHERE RODZAJ = 2 AND WARTOSC_OPERACJI = 60000000"
                                     " AND DATA_OPERACJI = '2025-06-10' AND NR_DOWODU = 'FV 6/2025'")),

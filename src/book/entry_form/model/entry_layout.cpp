@@ -9,7 +9,7 @@ namespace qx::book {
 
 
 const std::array<const char*, 5> PozycjeOdliczeniaVAT = {
-    "Calkowite", "Proporcjonalne", "Bez odliczenia", "Bez odliczenia - paliwo", "Bez odliczenia - pojazdy",
+    "Całkowite", "Proporcjonalne", "Bez odliczenia", "Bez odliczenia - paliwo", "Bez odliczenia - pojazdy",
 };
 
 namespace {

@@ -256,7 +256,7 @@ TEST(EntryLayout, DeductionCodesRoundTrip)
         int odliczenie, bezOdliczeniaTyp;
         const char* pozycja;
     } przypadki[] = {
-        {1, 0, "Calkowite"},
+        {1, 0, "Całkowite"},
         {2, 0, "Proporcjonalne"},
         {4, 0, "Bez odliczenia"},
         {4, 1, "Bez odliczenia - paliwo"},

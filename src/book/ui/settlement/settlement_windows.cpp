@@ -91,7 +91,7 @@ TFRozlicz::TFRozlicz(QWidget* owner) : QDialog(owner)
     l->addWidget(new QLabel(QStringLiteral("Rozliczane dokumenty"), this));
     Siatka = new QTableWidget(0, 4, this);
     Siatka->setHorizontalHeaderLabels({QStringLiteral("Nr dokumentu"), QStringLiteral("Data wyst."),
-                                       QStringLiteral("Wartosc"), QStringLiteral("Do rozliczenia")});
+                                       QStringLiteral("Wartość"), QStringLiteral("Do rozliczenia")});
     Siatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Siatka->setSelectionBehavior(QAbstractItemView::SelectRows);
     Siatka->setColumnWidth(1, 80);
@@ -104,7 +104,7 @@ TFRozlicz::TFRozlicz(QWidget* owner) : QDialog(owner)
     lbPozostaloDoRozliczenia =
         new QLabel(k ? QStringLiteral("Pozostało do skompensowania") : QStringLiteral("Pozostało do rozliczenia"), this);
     lbKwotaRozliczenia = new QLabel(k ? QStringLiteral("Kwota kompensaty") : QStringLiteral("Kwota rozliczana"), this);
-    f->addRow(QStringLiteral("Ilosc dokumentów"), EIlosc);
+    f->addRow(QStringLiteral("Ilość dokumentów"), EIlosc);
     f->addRow(lbPozostaloDoRozliczenia, EPozostalo);
     f->addRow(lbKwotaRozliczenia, ERozlicz);
     l->addLayout(f);

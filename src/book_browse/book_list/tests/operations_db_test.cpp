@@ -325,7 +325,7 @@ TEST_P(BookListOperations, TheFourRefusalsComeInTheirOrder)
     EXPECT_TRUE(bb::KomunikatRozliczonychZapisow().startsWith(
         QStringLiteral("Co najmniej jeden z kasowanych dokumentów jest rozliczony.\r\nNie można kasować")));
     EXPECT_EQ(bb::KomunikatOperacjiBezposrednich(),
-              QStringLiteral("Nie można usuwać zapisów z księgi nie posiądając uprawnień do operacji bezpośrednich."));
+              QStringLiteral("Nie można usuwać zapisów z księgi nie posiadając uprawnień do operacji bezpośrednich."));
     EXPECT_EQ(bb::KomunikatRozliczonychZaliczek(),
               QStringLiteral("Nie można kasować dokumentów, które są rozliczonymi zaliczkami.\nNajpierw należy usunąć "
                              "dokument końcowy lub usunąć jego powiązanie z zaliczką."));

@@ -250,7 +250,7 @@ TEST(BookSummingReport, RefusalTexts)
     EXPECT_EQ(OdmowaSumowania(1), QStringLiteral("W podanym okresie nastąpiła zmiana charakteru działalności. Nie można "
                                                  "dokonać sumowania w takim przedziale dat."));
     EXPECT_EQ(OdmowaSumowania(-1),
-              QStringLiteral("Brak jest dokładnych informacji odnośnie charakteru działalności w zadanym okresie.Należy "
+              QStringLiteral("Brak jest dokładnych informacji odnośnie charakteru działalności w zadanym okresie. Należy "
                              "je uzupełnić w formatce firmy. Nie można dokonać sumowania w takim przedziale dat."));
     EXPECT_EQ(OdmowaSumowania(0), QString());
     EXPECT_EQ(OdmowaSumowania(2), QString());

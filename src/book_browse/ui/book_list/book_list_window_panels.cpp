@@ -112,7 +112,7 @@ void TFZapisKPVatB::zbudujPanele()
     auto* ukladSumy = new QHBoxLayout(PSum);
     ukladSumy->setContentsMargins(4, 2, 4, 2);
     LSumTytul = new QLabel(QStringLiteral("SUMA KWOT NETTO DOKUMENTÓW"), PSum);
-    LSumTytul->setToolTip(QStringLiteral("Suma wartosci zapisów w biezacym widoku"));
+    LSumTytul->setToolTip(QStringLiteral("Suma wartości zapisów w bieżącym widoku"));
     LSum = new QLineEdit(PSum);
     LSum->setObjectName(QStringLiteral("LSum"));
     LSum->setReadOnly(true);
@@ -129,13 +129,13 @@ void TFZapisKPVatB::zbudujPanele()
     auto* gora = findChild<QWidget*>(QStringLiteral("PanelUp"));
     auto* ukladGory = gora ? qobject_cast<QBoxLayout*>(gora->layout()) : nullptr;
     BShowSum = Przelacznik(gora, QStringLiteral("BShowSum"), QStringLiteral("Σ"),
-                           QStringLiteral("Sumowanie w biezacym filtrze"), true);
+                           QStringLiteral("Sumowanie w bieżącym filtrze"), true);
     BPeep = Przelacznik(gora, QStringLiteral("BPeep"), QStringLiteral("S"),
-                        QStringLiteral("Podglad szczególów dokumentu"), true);
+                        QStringLiteral("Podgląd szczegółów dokumentu"), true);
     BCategory = Przelacznik(gora, QStringLiteral("BCategory"), QStringLiteral("K"),
-                            QStringLiteral("Podglad przypisanych klasyfikacji"), true);
+                            QStringLiteral("Podgląd przypisanych klasyfikacji"), true);
     BWyksiegowania = Przelacznik(gora, QStringLiteral("BWyksiegowania"), QStringLiteral("24d"),
-                                 QStringLiteral("Operacje zwiazane z art 24d PDOF"), true);
+                                 QStringLiteral("Operacje związane z art 24d PDOF"), true);
     BWlasciwosciObiektu->setObjectName(QStringLiteral("BWlasciwosciObiektu"));
     BWlasciwosciObiektu->setText(QStringLiteral("W"));
     BWlasciwosciObiektu->show();
@@ -202,7 +202,7 @@ void TFZapisKPVatB::zbudujPrzyciski()
                         QXShortcutRozlicz);
     BZestawienieFaktur = przycisk(QStringLiteral("BZestawienieFaktur"), QStringLiteral("Dodaj zest. faktur"),
                                   QStringLiteral("Ctrl+F"), QXShortcutZestawienie);
-    BZestawienieFaktur->setToolTip(QStringLiteral("Dodaj zestawienie dziennej sprzedazy VAT"));
+    BZestawienieFaktur->setToolTip(QStringLiteral("Dodaj zestawienie dziennej sprzedaży VAT"));
     BGrafika = przycisk(QStringLiteral("BGrafika"), QStringLiteral("&Grafika"), QStringLiteral("Ctrl+G"),
                         QXShortcutGrafika);
     BHistoria = przycisk(QStringLiteral("BHistoria"), QStringLiteral("&Historia"), QStringLiteral("Ctrl+H"),
@@ -236,7 +236,7 @@ void TFZapisKPVatB::zbudujPrzyciski()
             [this] { OperacjeMenu->popup(btOperacje->mapToGlobal(QPoint(0, btOperacje->height()))); });
 
     auto* pokaz = new QMenu(QStringLiteral("Pokaż"), this);
-    mHistoriaDokumentu = pokaz->addAction(QStringLiteral("Historie dokumentu"));
+    mHistoriaDokumentu = pokaz->addAction(QStringLiteral("Historię dokumentu"));
     mHistoriaDokumentu->setObjectName(QStringLiteral("mHistoriaDokumentu"));
     mPokaz->setMenu(pokaz);
     mPokaz->setVisible(true);

@@ -186,7 +186,7 @@ void TFZapisKPVatB::zbudujOperacje()
     Sumowaniezwyke1 = SumowaniaMenu->addAction(QStringLiteral("Sumowanie zwykle"));
     Sumowaniezwyke1->setObjectName(QStringLiteral("Sumowaniezwyke1"));
     Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1 =
-        SumowaniaMenu->addAction(QStringLiteral("Sumowanie z uwzglednieniem kategorii i klasyfikacji"));
+        SumowaniaMenu->addAction(QStringLiteral("Sumowanie z uwzględnieniem kategorii i klasyfikacji"));
     Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1->setObjectName(
         QStringLiteral("Sumowaniezuwzgldnieniemkategoriiiklasyfikacji1"));
     polaczOperacje(this, Sumowaniezwyke1, [this] { Sumowaniezwyke1Click(); });
@@ -195,7 +195,7 @@ void TFZapisKPVatB::zbudujOperacje()
 
     // The "Pokaż" menu of the grid's popup.
     QMenu* pokaz = mPokaz->menu();
-    mPokazDR = new QAction(QStringLiteral("Dokumenty rozliczajace"), pokaz);
+    mPokazDR = new QAction(QStringLiteral("Dokumenty rozliczające"), pokaz);
     mPokazDR->setObjectName(QStringLiteral("mPokazDR"));
     mWRejestrze = new QAction(QStringLiteral("W rejestrze VAT"), pokaz);
     mWRejestrze->setObjectName(QStringLiteral("mWRejestrze"));
@@ -210,13 +210,13 @@ void TFZapisKPVatB::zbudujOperacje()
     polaczOperacje(this, mDokumentywyrejestrowujcenapodstart89aVAT1,
                    [this] { mDokumentywyrejestrowujcenapodstart89aVAT1Click(); });
 
-    mDowodWewnetrzny = BrowserMenu->addAction(QStringLiteral("Dowód wewnetrzny bedacy podstawa zaksiegowania zapisu"));
+    mDowodWewnetrzny = BrowserMenu->addAction(QStringLiteral("Dowód wewnętrzny będący podstawą zaksięgowania zapisu"));
     mDowodWewnetrzny->setObjectName(QStringLiteral("mDowodWewnetrzny"));
     mDowodywewnetrzne24PDOF =
-        BrowserMenu->addAction(QStringLiteral("Dowody wewnetrzne  z art 24d PDOF za/wyksiegowujace kwote zapisu"));
+        BrowserMenu->addAction(QStringLiteral("Dowody wewnętrzne z art 24d PDOF za/wyksięgowujące kwotę zapisu"));
     mDowodywewnetrzne24PDOF->setObjectName(QStringLiteral("mDowodywewnetrzne24PDOF"));
     mAktualizujoperacje24D =
-        BrowserMenu->addAction(QStringLiteral("Aktualizuj operacje zwiazane z art 24d PDOF dla tego zapisu"));
+        BrowserMenu->addAction(QStringLiteral("Aktualizuj operacje związane z art 24d PDOF dla tego zapisu"));
     mAktualizujoperacje24D->setObjectName(QStringLiteral("mAktualizujoperacje24D"));
     polaczOperacje(this, mDowodWewnetrzny, [this] { mDowodWewnetrznyClick(); });
     polaczOperacje(this, mDowodywewnetrzne24PDOF, [this] { mDowodywewnetrzne24PDOFClick(); });
@@ -225,7 +225,7 @@ void TFZapisKPVatB::zbudujOperacje()
 
     // The art. 24d items of the operations menu.
     OperacjeMenu->addSeparator();
-    mWyksieguj24dPDOF = OperacjeMenu->addAction(QStringLiteral("Wyksieguj przeterminowane (art. 24d PDOF)"));
+    mWyksieguj24dPDOF = OperacjeMenu->addAction(QStringLiteral("Wyksięguj przeterminowane (art. 24d PDOF)"));
     mWyksieguj24dPDOF->setObjectName(QStringLiteral("mWyksieguj24dPDOF"));
     mSkontrolujZapisy24dPDOF = OperacjeMenu->addAction(QStringLiteral("Skontroluj zapisy pod katem art.24d PDOF"));
     mSkontrolujZapisy24dPDOF->setObjectName(QStringLiteral("mSkontrolujZapisy24dPDOF"));

@@ -499,7 +499,7 @@ TFPozycjaRemanentu::TFPozycjaRemanentu(QWidget* owner) : TFFormatkaEdit(owner)
     EWartoscNabycia = poleTylkoDoOdczytu(Klient);
     EUwagi = new QLineEdit(Klient);
     EUwagi->setMaxLength(50);
-    f->addRow(QStringLiteral("Artykul"), EArtykul);
+    f->addRow(QStringLiteral("Artykuł"), EArtykul);
     f->addRow(QStringLiteral("JM"), jm);
     f->addRow(QStringLiteral("Ilość"), EIlosc);
     f->addRow(QStringLiteral("Cena zakupu"), ECena);

@@ -129,7 +129,7 @@ TFListaDokumentowPowiazanych::TFListaDokumentowPowiazanych(QWidget* owner) : TFF
     Lista->BrowseDataSet.Parameters = warunek.Parametry;
     Lista->BrowseDataSet.SqlMainID = QStringLiteral("ID");
     Lista->BrowseDataSet.SqlOrder = QStringLiteral("ID");
-    dictionaries_ui::UstawKolumnyListy(Lista->DBGrid, {{QStringLiteral("Sciezka"), QStringLiteral("Scieżka"), 260},
+    dictionaries_ui::UstawKolumnyListy(Lista->DBGrid, {{QStringLiteral("Sciezka"), QStringLiteral("Ścieżka"), 260},
                                                        {QStringLiteral("Opis"), QStringLiteral("Opis"), 220},
                                                        {QStringLiteral("DataWprowadzenia"), QStringLiteral("Data "), 80}});
 
@@ -273,7 +273,7 @@ TFDokumentPowiazany::TFDokumentPowiazany(QWidget* owner) : TFFormatkaEdit(owner)
     BKatalog->setToolTip(QStringLiteral("Wciśnij spację żeby wybrać"));
     wiersz->addWidget(ESciezka, 1);
     wiersz->addWidget(BKatalog);
-    f->addRow(QStringLiteral("Scieżka"), wiersz);
+    f->addRow(QStringLiteral("Ścieżka"), wiersz);
     MOpis = new QPlainTextEdit(Klient);
     MOpis->setObjectName(QStringLiteral("MOpis"));
     MOpis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -317,7 +317,7 @@ TFDokumentPowiazany::TFDokumentPowiazany(QWidget* owner) : TFFormatkaEdit(owner)
 void TFDokumentPowiazany::PrepareForm(bool)
 {
     if (trybEdycji() == TrybEdycji && Rekord) {
-        setWindowTitle(QStringLiteral("Zmiana danych dokumentu powiazanego "));
+        setWindowTitle(QStringLiteral("Zmiana danych dokumentu powiązanego "));
         UstawIdObiektu(Rekord->Field(0).AsInteger());
         WczytajPola(Rekord);
     } else {

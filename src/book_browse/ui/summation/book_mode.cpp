@@ -38,7 +38,7 @@ QString etykietaKsiegi(int tag, bool nowy, bool po2006)
     case 2:
         return QStringLiteral(" 9.Razem przychody");
     case 3:
-        return QStringLiteral("10.Zakup towarow handlowych");
+        return QStringLiteral("10.Zakup towarów handlowych");
     case 4:
         return QStringLiteral("11.Koszty uboczne zakupu");
     case 5:

@@ -17,7 +17,7 @@ const QString kHint = QStringLiteral("\r\nW celu zainstalowania nowej bazy danyc
 const QString kServerNotFound =
     QStringLiteral("Brak połączenia z serwerem. Sprawdź czy nazwa serwera jest poprawnie wpisana.") + kHint;
 const QString kDatabaseMissing =
-    QStringLiteral("Podana baza nie istnieje na tym serwerze.Sprawdź czy nazwa serwera i bazy danych są "
+    QStringLiteral("Podana baza nie istnieje na tym serwerze. Sprawdź czy nazwa serwera i bazy danych są "
                    "poprawnie wpisane.") + kHint;
 
 class SessionStart : public qx::test::SessionStartTest {};

@@ -339,7 +339,7 @@ TEST_P(DeclarationsListWindow, ChooserAndOperationsMenu)
         if (!a->isSeparator())
             pozycje << a->text();
     EXPECT_EQ(pozycje.size(), 13);
-    EXPECT_EQ(pozycje.first(), QStringLiteral("Sprawdz dostepnosc  uslug serwera e-deklaracji"));
+    EXPECT_EQ(pozycje.first(), QStringLiteral("Sprawdź dostępność usług serwera e-deklaracji"));
     EXPECT_EQ(okno->OperacjeTradycyjne->actions().size(), 5);
     EXPECT_EQ(okno->OperacjeTradycyjne->actions()[1]->text(),
               QStringLiteral("Zmień status zaznaczonych z \"robocze\" na  \"gotowe do zatwierdzenia\" (tylko dla deklaracji "

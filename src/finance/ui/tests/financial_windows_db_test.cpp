@@ -405,8 +405,8 @@ TEST_P(FinancialWindows, TheIncomeTaxModeAsksForTheOwnersAccount)
     AktualnyUdzialowiec = {};
     EXPECT_TRUE(rachunek.isEmpty());
     ASSERT_EQ(komunikaty.size(), 1);
-    EXPECT_EQ(komunikaty[0].text, QStringLiteral("Musisz wybrac rachunek do rozliczania podatku dochodowego z poziomu "
-                                                 "edycji danych udzialowca."));
+    EXPECT_EQ(komunikaty[0].text, QStringLiteral("Musisz wybrać rachunek do rozliczania podatku dochodowego z poziomu "
+                                                 "edycji danych udziałowca."));
     EXPECT_EQ(komunikaty[0].caption, QStringLiteral("Uwaga"));
 }
 

@@ -91,7 +91,7 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     BZaznaczonyB = przelacznik(QStringLiteral("Z"), podpowiedzZaznaczonych(0), gora);
     BZaznaczonyB->hide();
     BInstynkt = przelacznik(QStringLiteral("I"), QStringLiteral("Wyszukiwanie intuicyjne    <F8>"), gora);
-    BRokFiltruj = przelacznik(QStringLiteral("R"), QStringLiteral("Pokaz tylko aktualny rok   <F9>"), gora);
+    BRokFiltruj = przelacznik(QStringLiteral("R"), QStringLiteral("Pokaż tylko aktualny rok   <F9>"), gora);
     BRokFiltruj->setChecked(true);
     BRokFiltruj->hide();
     ukladGora->addWidget(LBig, 1);
@@ -158,9 +158,9 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     mPokaz->setVisible(false);
     mPokazDalej = BrowserMenu->addAction(QString());
     mPokazDalej->setVisible(false);
-    mZdjecie = BrowserMenu->addAction(QStringLiteral("Wykonaj fotografię przegladarki"), this,
+    mZdjecie = BrowserMenu->addAction(QStringLiteral("Wykonaj fotografię przeglądarki"), this,
                                       [this] { wykonaj([this] { mZdjecieClick(); }); });
-    mZdjecie->setToolTip(QStringLiteral("Wykonaj fotografie przegladarki"));
+    mZdjecie->setToolTip(QStringLiteral("Wykonaj fotografię przeglądarki"));
     mEDokumenty = BrowserMenu->addAction(QStringLiteral("E-dokumenty"), this, &TFBrowser::EdokumentyClick);
     connect(BEDokumenty, &QAbstractButton::clicked, this, &TFBrowser::EdokumentyClick);
     InitTimer.setInterval(200);

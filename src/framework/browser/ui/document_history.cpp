@@ -195,11 +195,11 @@ TFrHistoriaDokumentu::TFrHistoriaDokumentu(QWidget* owner) : QFrame(owner)
     };
     linia(33, QStringLiteral("Wprowadzenie dokumentu"), IWprowadzenie, LWprowadzenie);
     linia(31, QStringLiteral("Modyfikacja dokumentu"), IModyfikacja, LModyfikacja);
-    linia(32, QStringLiteral("Usuniecie dokumentu"), IUsuniecie, LUsuniecie);
+    linia(32, QStringLiteral("Usunięcie dokumentu"), IUsuniecie, LUsuniecie);
     stKomunikatOBraku = new QLabel(
-        QStringLiteral("Uwaga: brak pozycji w historii dokumentów moze wynikac z usuniecia z niej wpisów starszych niz "
-                       "ustawiony przez uzytkownika okres ich zapamietywania  (Konfiguracja/Interfejs/Program/Monitoring) "
-                       "badz niewlaczenia opcji sledzenia zmian w tym typie dokumentu"),
+        QStringLiteral("Uwaga: brak pozycji w historii dokumentów może wynikać z usunięcia z niej wpisów starszych niż "
+                       "ustawiony przez użytkownika okres ich zapamiętywania (Konfiguracja/Interfejs/Program/Monitoring) "
+                       "bądź niewłączenia opcji śledzenia zmian w tym typie dokumentu"),
         Panel1);
     stKomunikatOBraku->setObjectName(QStringLiteral("stKomunikatOBraku"));
     stKomunikatOBraku->setWordWrap(true);

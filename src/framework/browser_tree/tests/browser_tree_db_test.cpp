@@ -487,7 +487,7 @@ TEST_P(BrowserTreeWindow, ANamedTreeIsSavedAndOpenedThroughTheDialog)
         auto* d = dynamic_cast<TFFilterTreeLoadSave*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Zapisz drzewo filtrów"));
-        EXPECT_EQ(d->ENazwa->text(), QStringLiteral("Drzewo filtrow"));
+        EXPECT_EQ(d->ENazwa->text(), QStringLiteral("Drzewo filtrów"));
         d->ENazwa->clear();
         d->BOk->click();
         stillOpen = d->isVisible();

@@ -393,7 +393,7 @@ bool TFFilter::Zatwierdz()
 {
     bool ok = true;
     if (EFilterName->text().isEmpty()) {
-        PokazUwage(QStringLiteral("Podaj nazwe filtru !"));
+        PokazUwage(QStringLiteral("Podaj nazwę filtru !"));
         EFilterName->setFocus();
         ok = false;
     }

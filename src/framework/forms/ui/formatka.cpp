@@ -49,10 +49,10 @@ TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner), NumerFormatki(++Licznik
     LName = new QLabel(Belka);
     LName->setObjectName(QStringLiteral("LName"));
     LName->move(50, 3);
-    BPrzywolajFormatke = przycisk(QStringLiteral("Przywolaj po dodaniu"), 2);
+    BPrzywolajFormatke = przycisk(QStringLiteral("Przywołaj po dodaniu"), 2);
     BPrzywolajFormatke->setObjectName(QStringLiteral("BPrzywolajFormatke"));
     BPrzywolajFormatke->setCheckable(true);
-    BNastepnyRekord = przycisk(QStringLiteral("Nastepny rekord"), 4);
+    BNastepnyRekord = przycisk(QStringLiteral("Następny rekord"), 4);
     BNastepnyRekord->setObjectName(QStringLiteral("BNastepnyRekord"));
     BPoprzedniRekord = przycisk(QStringLiteral("Poprzedni rekord"), 4);
     BPoprzedniRekord->setObjectName(QStringLiteral("BPoprzedniRekord"));

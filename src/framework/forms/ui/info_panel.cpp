@@ -46,8 +46,8 @@ TFrInfoPanel::TFrInfoPanel(QWidget* owner) : QFrame(owner)
     ScrollErrors->setObjectName(QStringLiteral("ScrollErrors"));
     QStyle* styl = QApplication::style();
     PageCInfo->addTab(TabInfos, styl->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Informacje"));
-    PageCInfo->addTab(TabWarnings, styl->standardIcon(QStyle::SP_MessageBoxWarning), QStringLiteral("Ostrzezenia"));
-    PageCInfo->addTab(TabErrors, styl->standardIcon(QStyle::SP_MessageBoxCritical), QStringLiteral("Bledy"));
+    PageCInfo->addTab(TabWarnings, styl->standardIcon(QStyle::SP_MessageBoxWarning), QStringLiteral("Ostrzeżenia"));
+    PageCInfo->addTab(TabErrors, styl->standardIcon(QStyle::SP_MessageBoxCritical), QStringLiteral("Błędy"));
     uklad->addWidget(PageCInfo);
 }
 

@@ -278,7 +278,7 @@ void TFWizard::BNextClick()
 
 void TFWizard::BPrevClick()
 {
-    przejdz(PoprzedniaStrona(WizPageControl->currentWidget()), QStringLiteral("Niewlaściwa kolejność zakładek"));
+    przejdz(PoprzedniaStrona(WizPageControl->currentWidget()), QStringLiteral("Niewłaściwa kolejność zakładek"));
 }
 
 void TFWizard::OznaczKrok(int krok)

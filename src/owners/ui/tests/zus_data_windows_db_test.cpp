@@ -62,7 +62,7 @@ protected:
     {
         KontekstOkna = kontekst;
         TListaParametrow::Dodaj(QStringLiteral("NaglowekFormatki"),
-                                kontekst ? QStringLiteral("Udzialowiec") : QString());
+                                kontekst ? QStringLiteral("Udziałowiec") : QString());
         TListaParametrow::Dodaj(QStringLiteral("Udzialowiec"), QStringLiteral("Nowak Anna"));
         gdyOtwarte<TFPodstawaZUSUdzialowca>(krok);
         return AddRecord(*dm, 66, nullptr, &dm->EditCommand, false, false);
@@ -97,7 +97,7 @@ TEST_P(ZusDataWindows, StandardBasesNeedHealthAndSicknessOwnerBasesDoNot)
 
     p.clear();
     const QString wlasny = dodajPodstawe(5, [](TFPodstawaZUSUdzialowca* f) {
-        EXPECT_EQ(f->LabelName->text(), QStringLiteral("Udzialowiec"));
+        EXPECT_EQ(f->LabelName->text(), QStringLiteral("Udziałowiec"));
         EXPECT_FALSE(f->PWspolne->isVisibleTo(f));
         f->EZdrowotne->UstawKwote(Currency::fromWhole(5));
         f->ESpoleczne->UstawKwote(Currency::fromWhole(525));

@@ -131,7 +131,7 @@ void TFOpcjeOLAP::BOKClick()
             const int odpowiedz = PokazKomunikat(
                 QStringLiteral("Firma ") + f.Nazwa + QStringLiteral(" jest obecnie jedyną rozliczaną w ten sposób,")
                     + QStringLiteral("co umożliwia wykonanie analizy \nz uwzględnieniem użytych kategorii i "
-                                     "klasyfikacji.Czy wykonać analizę tylko dla tej firmy?"),
+                                     "klasyfikacji. Czy wykonać analizę tylko dla tej firmy?"),
                 QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION);
             if (odpowiedz == IDYES) {
                 rbTylkoAktualnaFirma->setChecked(true);

@@ -148,7 +148,7 @@ TEST_P(TaskWindowsDbTest, ApprovedAgeFilterAndCurrentOnlyAtProgramLevel)
     plan.rbTylkoAktualna->click();
     ASSERT_EQ(presenter.messages().size(), 1);
     EXPECT_EQ(presenter.messages()[0].text,
-              QStringLiteral("Nie wybrano ani firmy ani udziałowca.Zostaną wyświetlone wszystkie pozycje."));
+              QStringLiteral("Nie wybrano ani firmy ani udziałowca. Zostaną wyświetlone wszystkie pozycje."));
     EXPECT_TRUE(plan.rbWszystkie->isChecked());
 }
 

@@ -169,8 +169,8 @@ TFCoNowego::TFCoNowego(QWidget* owner) : QDialog(owner)
     panel2->setFixedHeight(41);
     auto* bottom = new QHBoxLayout(panel2);
     cbNiePokazuj_ = new QCheckBox(
-        QStringLiteral("Zapoznalem sie z trescia informacji - nie pokazuj tego okienka az do "
-                       "zainstalowania nastepnej wersji programu"),
+        QStringLiteral("Zapoznałem się z treścią informacji - nie pokazuj tego okienka aż do "
+                       "zainstalowania następnej wersji programu"),
         panel2);
     cbNiePokazuj_->setChecked(true);
     ok_ = new QPushButton(QStringLiteral("OK"), panel2);

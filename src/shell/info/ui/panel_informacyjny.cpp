@@ -129,10 +129,10 @@ TFPanelInformacyjny::TFPanelInformacyjny(QWidget* parent) : QWidget(parent)
                                    QStringLiteral("Ukrywaj odnośniki po wybraniu strony"));
     speedButton14_->setCheckable(true);
     speedButton4_ = przyciskPaska(panel3_, QStringLiteral("◀"),
-                                  QStringLiteral("Cofnij do poprzedniej strony <Ctrl + strzalka w lewo>."));
+                                  QStringLiteral("Cofnij do poprzedniej strony <Ctrl + strzałka w lewo>."));
     speedButton5_ = przyciskPaska(panel3_, QStringLiteral("▶"),
-                                  QStringLiteral("Idz do nastepnej strony <Ctrl + Strzalka w prawo>."));
-    speedButton6_ = przyciskPaska(panel3_, QStringLiteral("⟳"), QStringLiteral("Odswiez strone <F5>."));
+                                  QStringLiteral("Idź do następnej strony <Ctrl + Strzałka w prawo>."));
+    speedButton6_ = przyciskPaska(panel3_, QStringLiteral("⟳"), QStringLiteral("Odśwież stronę <F5>."));
     checkBox1_ = new QCheckBox(QStringLiteral("Uruchom pulpit informacyjny na starcie"), panel3_);
     for (QWidget* w : {static_cast<QWidget*>(speedButton8_), static_cast<QWidget*>(speedButton14_),
                        static_cast<QWidget*>(speedButton4_), static_cast<QWidget*>(speedButton5_),

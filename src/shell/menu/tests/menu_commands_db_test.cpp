@@ -243,7 +243,7 @@ TEST_P(MenuCommandsTest, PeriodLockingAtProgramLevelWarnsAfterTheRight)
 {
     programLevel();
     EXPECT_EQ(run(QStringLiteral("mBlokowanieOkresow")), QStringLiteral("messages"));
-    EXPECT_EQ(lastBoxes.value(0).text, QStringLiteral("Opcja dostępna wyłacznie po wyborze udziałowca lub firmy"));
+    EXPECT_EQ(lastBoxes.value(0).text, QStringLiteral("Opcja dostępna wyłącznie po wyborze udziałowca lub firmy"));
     EXPECT_EQ(lastBoxes.value(0).caption, QStringLiteral("Uwaga!"));
     login(2);
     EXPECT_EQ(run(QStringLiteral("mBlokowanieOkresow")), QStringLiteral("refused"));

@@ -166,7 +166,7 @@ TEST(Art24d, MessageBarTexts)
     EXPECT_TRUE(p.Tekst.contains(QStringLiteral("wybierz \"Ewidencje księgowe\\Ustawienia ewidencji\",aby")));
     const auto a = PasekAuto24d();
     EXPECT_EQ(a.IdPolecenia, 18);
-    EXPECT_TRUE(a.Tekst.contains(QStringLiteral("jest wyłączona.Kliknij przycisk")));
+    EXPECT_TRUE(a.Tekst.contains(QStringLiteral("jest wyłączona. Kliknij przycisk")));
     EXPECT_TRUE(a.Tekst.contains(
         QStringLiteral("\"Ewidencje księgowe\\Ustawienia ewidencji\\Aktualizuj na bieżąco stan operacji\",aby")));
 }

@@ -179,13 +179,13 @@ TEST_P(MainWindowTest, EveryOpenListWindowFollowsTheMonth)
     okno->UstawMiesiacAktualny(2011, 10);
     EXPECT_EQ(a->zmiany, 2);
     EXPECT_EQ(b->zmiany, 2);
-    // Exactly "Pazdziernik" and "2011" are checked.
+    // Exactly "Październik" and "2011" are checked.
     QStringList zaznaczone;
     for (QMenu* m : {okno->MenuMiesiecy(), okno->MenuLat()})
         for (QAction* x : m->actions())
             if (x->isChecked())
                 zaznaczone << x->text();
-    EXPECT_EQ(zaznaczone, (QStringList{QStringLiteral("Pazdziernik"), QStringLiteral("2011")}));
+    EXPECT_EQ(zaznaczone, (QStringList{QStringLiteral("Październik"), QStringLiteral("2011")}));
 }
 
 TEST_P(MainWindowTest, RefusedYearItemKeepsTheWorkingYearChecked)

@@ -175,11 +175,11 @@ QString TrescZmianySrodkaTrwalego(const QString& nazwaSrodka)
                             "środkiem trwałym. \r\n\r\nCzy chcesz tę kwotę zmienić również w operacjach środka "
                             "trwałego ?\r\n\r\nJeśli wybierzesz ")
            + QStringLiteral("\"TAK\"")
-           + QStringLiteral(" - zmieniona wartośc zostanie przeniesiona do operacji środka trwałego i konieczna "
+           + QStringLiteral(" - zmieniona wartość zostanie przeniesiona do operacji środka trwałego i konieczna "
                             "będzie jego edycja oraz sprawdzenie, czy nie ma potrzeby utworzenia nowego planu "
                             "amortyzacji.\r\n\r\nJeśli wybierzesz ")
            + QStringLiteral("\"NIE\"")
-           + QStringLiteral(" - dokument zostanie zapisany, ale jego zmieniona wartośc nie zostanie przeniesiona do "
+           + QStringLiteral(" - dokument zostanie zapisany, ale jego zmieniona wartość nie zostanie przeniesiona do "
                             "operacji środka trwałego");
 }
 

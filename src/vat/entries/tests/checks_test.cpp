@@ -478,9 +478,9 @@ TEST_F(RegisterEntryChecks, TheFixedAssetQuestionTravelsToTheSave)
         u"Nastąpiła zmiana wartości dokumentu powiązanego ze środkiem trwałym|Zapisywany dokument powiązany jest ze "
         u"środkiem trwałym \"Koparka JCB\". Zmiana kwoty tego dokumentu powinna zostać uwzględniona w operacjach "
         u"związanych ze środkiem trwałym. \r\n\r\nCzy chcesz tę kwotę zmienić również w operacjach środka trwałego ?"
-        u"\r\n\r\nJeśli wybierzesz \"TAK\" - zmieniona wartośc zostanie przeniesiona do operacji środka trwałego i "
+        u"\r\n\r\nJeśli wybierzesz \"TAK\" - zmieniona wartość zostanie przeniesiona do operacji środka trwałego i "
         u"konieczna będzie jego edycja oraz sprawdzenie, czy nie ma potrzeby utworzenia nowego planu amortyzacji."
-        u"\r\n\r\nJeśli wybierzesz \"NIE\" - dokument zostanie zapisany, ale jego zmieniona wartośc nie zostanie "
+        u"\r\n\r\nJeśli wybierzesz \"NIE\" - dokument zostanie zapisany, ale jego zmieniona wartość nie zostanie "
         u"przeniesiona do operacji środka trwałego"_qs;
     struct Przypadek {
         const char* opis;

@@ -122,7 +122,7 @@ TEST_P(VatRegisterEntries, ColumnsByVariant)
                         "Netto", "Wartość", "Pozostało", "Data płatności", "N", "Uwagi", "V 23%"}},
         {1, true, 38, {"Numer zapisu", "Dokument", "Data powstania obowiązku", "Data dokumentu", "R", "Kontrahent",
                        "Netto", "Wartość", "Pozostało", "Data płatności", "N", "Uwagi", "Zakup brutto",
-                       "Sprzedaz brutto", "V 23%"}},
+                       "Sprzedaż brutto", "V 23%"}},
         {4, false, 36, {"Numer zapisu", "Dokument", "Data dokumentu", "Data powstania obowiązku",
                         "Data odbioru dokumentu", "R", "Kontrahent", "Netto", "Wartość", "Pozostało", "Data płatności",
                         "N", "Uwagi", "V 23%"}},

@@ -67,7 +67,7 @@ TFRejestrVATB::TFRejestrVATB(QWidget* owner) : TFBrowser(owner)
     if (BrowseModel* m = DBGrid->Model()) {
         m->SetCaption(QStringLiteral("nazwa"), QStringLiteral("Nazwa rejestru"));
         m->SetCaption(QStringLiteral("Rodzaj_Dokumentu_Tekst"), QStringLiteral("Dokumenty"));
-        m->SetCaption(QStringLiteral("Przeniesienie_Zapisu_Tekst"), QStringLiteral("Przenies z KPiR"));
+        m->SetCaption(QStringLiteral("Przeniesienie_Zapisu_Tekst"), QStringLiteral("Przenieś z KPiR"));
         m->SetCaption(QStringLiteral("Wariant_VAT7_Tekst"), QStringLiteral("Wariant VAT-7"));
         m->SetCaption(QStringLiteral("Marza"), QStringLiteral("Vat marża"));
     }

@@ -149,7 +149,7 @@ TEST_P(VatWindows, RefusedRowsKeepTheFormOpenAndACancelLeavesNoRow)
     });
     EXPECT_FALSE(AddRecord(*dm, 114, nullptr, &dm->EditCommand, true, true).isEmpty());
     EXPECT_TRUE(teksty(presenter).contains(
-        QStringLiteral("Istnieje już wpis ustalający typ skladania informacji na ten okres !")));
+        QStringLiteral("Istnieje już wpis ustalający typ składania informacji na ten okres !")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT KwartalMiesiac FROM RV_D_VATUE WHERE DataOd = ?"), {QDate(2015, 4, 1)}).toInt(), 1);
 }
 

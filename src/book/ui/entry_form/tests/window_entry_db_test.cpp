@@ -292,7 +292,7 @@ TEST_P(EntryWindow, ButtonsWithoutCaptionsHaveTheirHints)
     EXPECT_EQ(podpowiedzi, (QStringList{QStringLiteral("Informacja o zablokowaniu wyboru kolumny"),
                                         QStringLiteral("Informacja o zablokowaniu wyboru typu VAT"),
                                         QStringLiteral("Wciśnij spację żeby wybrać"),
-                                        QStringLiteral("Nota korygujaca")}));
+                                        QStringLiteral("Nota korygująca")}));
 }
 
 TEST_P(EntryWindow, ARefusalKeepsTheFormOpenWithWhatWasTyped)
@@ -444,7 +444,7 @@ TEST_P(EntryWindow, AnEditLoadsTheRowAndSavesTheChangeAndACopyStartsANewOne)
     EXPECT_EQ(historia, 1);   // the add
     EXPECT_FALSE(operacja.isEmpty());
     EXPECT_TRUE(klasyfikacje);
-    EXPECT_TRUE(nota);   // an edit shows "Nota korygujaca"
+    EXPECT_TRUE(nota);   // an edit shows "Nota korygująca"
     EXPECT_TRUE(tytul.startsWith(QStringLiteral("Edycja zapisu")));
     EXPECT_EQ(numer, QStringLiteral("FV/1"));
     EXPECT_EQ(netto, FormatujKwote(Currency::fromGrosze(100000)));

@@ -148,7 +148,7 @@ TFZapisKPVat::TFZapisKPVat(QWidget* owner) : TFFormatkaEdit(owner)
     // taken in FormKeyDown (the labels see the key without its shift).
     std::tie(btnDoBufora, qxslDoBufora) = vat_ui::DodajPrzyciskDoBufora(*this);
     // Shown in edit mode (tag bit 4): the notes belong to a saved entry.
-    BNotaKorygujaca = nazwany(DodajPrzyciskBelki(QStringLiteral("Nota korygujaca"), 4), "BNotaKorygujaca");
+    BNotaKorygujaca = nazwany(DodajPrzyciskBelki(QStringLiteral("Nota korygująca"), 4), "BNotaKorygujaca");
     connect(BNotaKorygujaca, &QToolButton::clicked, this, [this] {
         WykonajZKomunikatem([this] {
             zbierzKontrahenta();

@@ -124,7 +124,7 @@ void TFZapisKPVat::zbudujPozycje()
     };
     btDodajVAT = przycisk(QStringLiteral("&Dodaj"), "btDodajVAT");
     btPoprawVAT = przycisk(QStringLiteral("&Popraw"), "btPoprawVAT");
-    btUsunVAT = przycisk(QStringLiteral("&Usun"), "btUsunVAT");
+    btUsunVAT = przycisk(QStringLiteral("&Usuń"), "btUsunVAT");
     btDodajVAT->setShortcut(Qt::Key_Insert);
     btPoprawVAT->setShortcut(Qt::Key_F2);
     btUsunVAT->setShortcut(Qt::Key_Delete);

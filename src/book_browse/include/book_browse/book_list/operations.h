@@ -95,7 +95,7 @@ bool PytanieOKolumnie12(bool nowyWzor, const TWydrukKsiegi& wydruk, bool wpisyWK
 inline const QString& PytanieKolumny12()
 {
     static const QString t = QStringLiteral("W księdze znaleziono wpisy w kolumnie 12 wg wzoru obowiązującego przed "
-                                            "15 marca 2007.Czy kontynuować?");
+                                            "15 marca 2007. Czy kontynuować?");
     return t;
 }
 

@@ -178,7 +178,7 @@ TEST_P(BookListOperationsUi, Column12EntriesAskBeforeThePrint)
     okno.BDrukuj->click();
     ASSERT_EQ(boxes.messages().size(), 1);
     EXPECT_EQ(boxes.messages().at(0).text,
-              QStringLiteral("W księdze znaleziono wpisy w kolumnie 12 wg wzoru obowiązującego przed 15 marca 2007.Czy "
+              QStringLiteral("W księdze znaleziono wpisy w kolumnie 12 wg wzoru obowiązującego przed 15 marca 2007. Czy "
                              "kontynuować?"));
     EXPECT_EQ(boxes.messages().at(0).caption, QStringLiteral("Pytanie"));
     EXPECT_TRUE(wydruki.empty());

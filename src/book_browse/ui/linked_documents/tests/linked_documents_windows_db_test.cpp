@@ -162,7 +162,7 @@ TEST_P(LinkedDocumentsWindows, ADocumentAddedToARecordBeingAddedWaitsUnderTheUse
     EXPECT_EQ(WlascicielDokumentowPowiazanych.Id, 5);
     EXPECT_TRUE(WlascicielDokumentowPowiazanych.CzyFirma);
     EXPECT_EQ(kolumny(lista->Lista->DBGrid),
-              (QStringList{QStringLiteral("Scieżka"), QStringLiteral("Opis"), QStringLiteral("Data ")}));
+              (QStringList{QStringLiteral("Ścieżka"), QStringLiteral("Opis"), QStringLiteral("Data ")}));
     EXPECT_FALSE(lista->BOtworz->isEnabled());
     EXPECT_FALSE(lista->Lista->BUpdate->isEnabled());
 
@@ -316,7 +316,7 @@ TEST_P(LinkedDocumentsWindows, AnEditDatesTheDocumentTodayAndACancelledEditorCle
     auto lista = listaZapisu(41, 9);
     ASSERT_EQ(identyfikatory(lista->Lista->DBGrid), (QList<qint64>{31}));
     gdyOtwarte<TFDokumentPowiazany>([&](TFDokumentPowiazany* f) {
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Zmiana danych dokumentu powiazanego "));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Zmiana danych dokumentu powiązanego "));
         EXPECT_EQ(f->ESciezka->text(), QStringLiteral("/tmp/d31.pdf"));
         EXPECT_EQ(f->MOpis->toPlainText(), QStringLiteral("Dokument 31"));
         f->MOpis->setPlainText(QStringLiteral("Nowy opis"));

@@ -436,7 +436,7 @@ TEST_P(SummationWindow, CategoriesAndClassificationsHangBelowTheirColumns)
         "1|Sklepy|1 000,00|1 000,00",
         "2|Kraków|700,00|0,00",
         "3|Kazimierz|300,00|0,00",
-        "0|10.Zakup towarow handlowych|200,00|400,00",
+        "0|10.Zakup towarów handlowych|200,00|400,00",
         "1|Towary|200,00|400,00",
         "0|11.Koszty uboczne zakupu|0,00|0,00",
         "0|12.Koszty reprezentacji i reklamy|0,00|0,00",

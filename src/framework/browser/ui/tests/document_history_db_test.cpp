@@ -103,13 +103,13 @@ TEST_P(DocumentHistoryFrame, TheNoteShowsOnlyWithoutRowsAndTheRowsAreTheObjectsN
     wpis(4, 102, 5, -1, QDateTime(QDate(2026, 3, 7), QTime(9, 0, 0)));   // another type
     TFrHistoriaDokumentu z;
     EXPECT_EQ(z.stKomunikatOBraku->text(),
-              QStringLiteral("Uwaga: brak pozycji w historii dokumentów moze wynikac z usuniecia z niej wpisów starszych "
-                             "niz ustawiony przez uzytkownika okres ich zapamietywania  "
-                             "(Konfiguracja/Interfejs/Program/Monitoring) badz niewlaczenia opcji sledzenia zmian w tym "
+              QStringLiteral("Uwaga: brak pozycji w historii dokumentów może wynikać z usunięcia z niej wpisów starszych "
+                             "niż ustawiony przez użytkownika okres ich zapamiętywania "
+                             "(Konfiguracja/Interfejs/Program/Monitoring) bądź niewłączenia opcji śledzenia zmian w tym "
                              "typie dokumentu"));
     EXPECT_EQ((QStringList{z.LWprowadzenie->text(), z.LModyfikacja->text(), z.LUsuniecie->text()}),
               (QStringList{QStringLiteral("Wprowadzenie dokumentu"), QStringLiteral("Modyfikacja dokumentu"),
-                           QStringLiteral("Usuniecie dokumentu")}));
+                           QStringLiteral("Usunięcie dokumentu")}));
     z.WczytajHistorie(5, 8, std::nullopt);
     ASSERT_EQ(z.Wiersze(), 2);
     EXPECT_TRUE(z.stKomunikatOBraku->isHidden());

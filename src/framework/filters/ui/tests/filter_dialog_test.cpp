@@ -201,7 +201,7 @@ TEST_F(FilterDialog, AListCodeNoLongerOfferedMustBeCorrectedBeforeOk)
     EXPECT_EQ(box->currentIndex(), -1);
     EXPECT_FALSE(dialog.Zatwierdz());   // both messages after one click
     ASSERT_EQ(presenter.messages().size(), 2);
-    EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Podaj nazwe filtru !"));
+    EXPECT_EQ(presenter.messages()[0].text, QStringLiteral("Podaj nazwę filtru !"));
     EXPECT_EQ(presenter.messages()[1].text, QStringLiteral("Filtr nie został poprawnie skonfigurowany !"));
     EXPECT_EQ(lines()[0].Wartosc, QStringLiteral("9"));   // unchanged until OK
     dialog.EFilterName->setText(QStringLiteral("Typy"));

@@ -17,8 +17,8 @@ TEST(InfoPanel, ThreeEmptyTabs)
     TFrInfoPanel panel;
     ASSERT_EQ(panel.PageCInfo->count(), 3);
     EXPECT_EQ(panel.PageCInfo->tabText(0), QStringLiteral("Informacje"));
-    EXPECT_EQ(panel.PageCInfo->tabText(1), QStringLiteral("Ostrzezenia"));
-    EXPECT_EQ(panel.PageCInfo->tabText(2), QStringLiteral("Bledy"));
+    EXPECT_EQ(panel.PageCInfo->tabText(1), QStringLiteral("Ostrzeżenia"));
+    EXPECT_EQ(panel.PageCInfo->tabText(2), QStringLiteral("Błędy"));
     for (QScrollArea* s : {panel.ScrollInfos, panel.ScrollWarnings, panel.ScrollErrors}) {
         EXPECT_EQ(s->frameShape(), QFrame::NoFrame);
         EXPECT_EQ(s->widget(), nullptr);

@@ -193,7 +193,7 @@ TEST_P(Wizard, WrongPageOrderIsReportedAndThePageStays)
     });
     ASSERT_EQ(komunikaty.messages().size(), 2);
     EXPECT_EQ(komunikaty.messages()[0].text, QStringLiteral("Niewłaściwa kolejność zakładek"));
-    EXPECT_EQ(komunikaty.messages()[1].text, QStringLiteral("Niewlaściwa kolejność zakładek"));
+    EXPECT_EQ(komunikaty.messages()[1].text, QStringLiteral("Niewłaściwa kolejność zakładek"));
     for (const auto& m : komunikaty.messages()) {
         EXPECT_EQ(m.caption, QStringLiteral("Uwaga"));
         EXPECT_EQ(m.flags, MB_OKCANCEL);
