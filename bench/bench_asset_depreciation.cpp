@@ -236,8 +236,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/RV_STAmortyzacja").c_str(), depreciation, f)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/MonthlyDepreciationAction").c_str(), wholeActionBench, f)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/MonthlyDepreciationAction/Bare").c_str(), wholeActionBare, f)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Unit(benchmark::kMillisecond);
     });
 }

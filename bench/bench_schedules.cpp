@@ -177,8 +177,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/BareRuleSelect").c_str(), bareRule, f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/TaskListForToday").c_str(), taskList, f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/Generate1000DailySchedules").c_str(), generation, f)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/Generate1000DailySchedules/Bare").c_str(), bareInsertSelect, f)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Unit(benchmark::kMillisecond);
     });
 }
