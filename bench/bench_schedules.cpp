@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The task plan's procedure RV_ListaNaDzis over 200,000 tasks of 2,000
 // firms beside a bare select of the rows its rule keeps; and the
-// generation of a daily schedule for 500 firms over a year
-// (RV_HarmonogramWgWiersza) beside a bare INSERT ... SELECT of the same
-// rows. The database is made by the program's own schema. SQLite always;
-// PostgreSQL too when QX_TEST_PG_HOST names a server.
+// generation of 1,000 daily schedules of a firm each over a year
+// (GenerujHarmonogramy, what the daily extension runs: 366,000 tasks)
+// beside one bare INSERT ... SELECT of the same rows. The database is made
+// by the program's own schema. SQLite always; PostgreSQL too when
+// QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
@@ -21,13 +22,15 @@ namespace {
 
 constexpr int kFirms = 2'000;
 constexpr int kTasksPerFirm = 100;
-constexpr int kScheduleFirms = 500;
+constexpr int kSchedules = 1'000;
+constexpr qlonglong kFirstSchedule = 900001;
+constexpr int kDays = 366;
 const char* const kDatabase = "qx_bench_harmonogramy";
 const QDate kDzis(2024, 6, 10);
 
 struct Fixture {
     std::unique_ptr<qx::db::Database> db;
-    qlonglong schedule = 0;
+    QList<qlonglong> schedules;
 };
 
 qx::db::Connection& edit(Fixture* f)
@@ -62,19 +65,24 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     // The day is extended already: the figures are the plan's alone.
     c.exec(QStringLiteral("insert into RV_HARMONOGRAM_ROZSZERZENIE (DATAROZSZERZENIA) values (?)"),
            qx::db::Params(QVariantList{kDzis}));
-    c.exec(QStringLiteral("insert into RV_ZDARZENIE_ZAPLANOWANE (ID, NAZWAAKCJI, DATAPOCZATKOWA, DATAKONCOWA, "
-                          "TRYBURUCHAMIANIA, OMIJAJSBNDWOLNE, WYPRZEDZENIE, CZYFIRMA) values (900000, 'Codzienny', ?, ?, "
-                          "1, 0, 5, 1)"),
-           qx::db::Params(QVariantList{QDate(2024, 1, 1), QDate(2024, 12, 31)}));
-    f->schedule = 900000;
-    for (int i = 1; i <= kScheduleFirms; ++i)
-        c.exec(QStringLiteral("insert into RV_FIRMY_HARMONOGRAMU (IDHARMONOGRAMU, IDFIRMYUDZIALOWCA) values (900000, ?)"),
-               qx::db::Params(QVariantList{i}));
-    c.exec(QStringLiteral("create table QXB_DNI (DZIEN DATE)"));
+    // A daily schedule through 2024 for each of the first 1,000 firms.
+    for (int i = 0; i < kSchedules; ++i) {
+        const qlonglong id = kFirstSchedule + i;
+        c.exec(QStringLiteral("insert into RV_ZDARZENIE_ZAPLANOWANE (ID, NAZWAAKCJI, DATAPOCZATKOWA, DATAKONCOWA, "
+                              "TRYBURUCHAMIANIA, OMIJAJSBNDWOLNE, WYPRZEDZENIE, CZYFIRMA) values (?, 'Codzienny', ?, ?, "
+                              "1, 0, 5, 1)"),
+               qx::db::Params(QVariantList{id, QDate(2024, 1, 1), QDate(2024, 12, 31)}));
+        c.exec(QStringLiteral("insert into RV_FIRMY_HARMONOGRAMU (IDHARMONOGRAMU, IDFIRMYUDZIALOWCA) values (?, ?)"),
+               qx::db::Params(QVariantList{id, i + 1}));
+        f->schedules.append(id);
+    }
+    // The plain reference's days with their reminders.
+    c.exec(QStringLiteral("create table QXB_DNI (DZIEN DATE, PRZYPOMNIENIE DATE)"));
     for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1))
-        c.exec(QStringLiteral("insert into QXB_DNI (DZIEN) values (?)"), qx::db::Params(QVariantList{d}));
+        c.exec(QStringLiteral("insert into QXB_DNI (DZIEN, PRZYPOMNIENIE) values (?, ?)"),
+               qx::db::Params(QVariantList{d, d.addDays(-5)}));
     c.commit();
-    qx::bench::SettleTables(c, {"FIRMA", "RV_HARMONOGRAM", "RV_FIRMY_HARMONOGRAMU", "QXB_DNI"});
+    qx::bench::SettleTables(c, {"FIRMA", "RV_HARMONOGRAM", "RV_ZDARZENIE_ZAPLANOWANE", "RV_FIRMY_HARMONOGRAMU", "QXB_DNI"});
     return f;
 }
 
@@ -107,10 +115,26 @@ void taskList(benchmark::State& state, Fixture* f)
             readAll(edit(f).exec(QStringLiteral("exec RV_ListaNaDzis ?"), qx::db::Params(QVariantList{kDzis}))));
 }
 
+// The generated rows go outside the timing; on PostgreSQL their dead rows
+// too, so that each round writes into the same table.
 void clearGenerated(Fixture* f)
 {
-    edit(f).exec(QStringLiteral("delete from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU = ?"),
-                 qx::db::Params(QVariantList{f->schedule}));
+    auto& c = edit(f);
+    c.exec(QStringLiteral("delete from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU >= ?"),
+           qx::db::Params(QVariantList{kFirstSchedule}), 0);
+    if (c.engine() == qx::db::Engine::PostgreSQL)
+        c.exec(QStringLiteral("vacuum RV_HARMONOGRAM"), {}, 0);
+}
+
+void checkGenerated(Fixture* f, benchmark::State& state)
+{
+    const qint64 n = edit(f).exec(QStringLiteral("select count(*) from RV_HARMONOGRAM where IDWIERSZAHARMONOGRAMU >= ?"),
+                                  qx::db::Params(QVariantList{kFirstSchedule}))
+                         .value(0)
+                         .toLongLong();
+    if (n != qint64(kSchedules) * kDays)
+        state.SkipWithError("the generation wrote another number of rows");
+    state.counters["rows"] = double(n);
 }
 
 void bareInsertSelect(benchmark::State& state, Fixture* f)
@@ -119,13 +143,17 @@ void bareInsertSelect(benchmark::State& state, Fixture* f)
         state.PauseTiming();
         clearGenerated(f);
         state.ResumeTiming();
-        edit(f).exec(QStringLiteral("insert into RV_HARMONOGRAM (IDWIERSZAHARMONOGRAMU, IDFIRMYUDZIALOWCA, CZYFIRMA, "
-                                    "IDZDARZENIAWEWNETRZNEGO, NAZWAAKCJI, DATAPLANOWANA, DATAPRZYPOMNIENIA, IDWYKONANIA, "
-                                    "IDSPRAWDZENIA, IDZATWIERDZENIA, ODRZUCONY, RECZNIEMODYFIKOWANY) "
-                                    "select 900000, f.IDFIRMYUDZIALOWCA, 1, 0, 'Codzienny', d.DZIEN, d.DZIEN, 0, 0, 0, 0, 0 "
-                                    "from RV_FIRMY_HARMONOGRAMU f, QXB_DNI d where f.IDHARMONOGRAMU = 900000"),
-                     {}, 0);
+        auto& c = edit(f);
+        qx::db::Transaction t(c);
+        c.exec(QStringLiteral("insert into RV_HARMONOGRAM (IDWIERSZAHARMONOGRAMU, IDFIRMYUDZIALOWCA, CZYFIRMA, "
+                              "IDZDARZENIAWEWNETRZNEGO, NAZWAAKCJI, DATAPLANOWANA, DATAPRZYPOMNIENIA, IDWYKONANIA, "
+                              "IDSPRAWDZENIA, IDZATWIERDZENIA, ODRZUCONY, RECZNIEMODYFIKOWANY) "
+                              "select f.IDHARMONOGRAMU, f.IDFIRMYUDZIALOWCA, 1, 0, 'Codzienny', d.DZIEN, d.PRZYPOMNIENIE, "
+                              "0, 0, 0, 0, 0 from RV_FIRMY_HARMONOGRAMU f, QXB_DNI d where f.IDHARMONOGRAMU >= ?"),
+               qx::db::Params(QVariantList{kFirstSchedule}), 0);
+        t.commit();
     }
+    checkGenerated(f, state);
 }
 
 void generation(benchmark::State& state, Fixture* f)
@@ -134,8 +162,9 @@ void generation(benchmark::State& state, Fixture* f)
         state.PauseTiming();
         clearGenerated(f);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(qx::schedules::GenerujHarmonogram(edit(f), f->schedule, kDzis));
+        benchmark::DoNotOptimize(qx::schedules::GenerujHarmonogramy(edit(f), f->schedules, kDzis));
     }
+    checkGenerated(f, state);
 }
 
 } // namespace
@@ -147,9 +176,9 @@ int main(int argc, char** argv)
     return qx::bench::RunOnEngines<Fixture>(argc, argv, makeFixture, [](const std::string& name, Fixture* f) {
         benchmark::RegisterBenchmark((name + "/BareRuleSelect").c_str(), bareRule, f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/TaskListForToday").c_str(), taskList, f)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/GenerateDailyFor500Firms").c_str(), generation, f)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
-        benchmark::RegisterBenchmark((name + "/InsertSelectSameRows").c_str(), bareInsertSelect, f)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark((name + "/Generate1000DailySchedules").c_str(), generation, f)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/Generate1000DailySchedules/Bare").c_str(), bareInsertSelect, f)
+            ->Unit(benchmark::kMillisecond);
     });
 }

@@ -12,6 +12,8 @@
 #include "platform/db/id_set.h"
 #include "platform/db/procedures.h"
 #include "platform/db/row_lock.h"
+#include <QHash>
+#include <tuple>
 
 namespace qx::assets {
 
@@ -223,43 +225,79 @@ Currency KwotaDoDowodu(qx::db::Connection& c, int idSrodka, Currency a, Currency
 PozycjeAmortyzacji PrzygotujPozycjeAmortyzacji(qx::db::Connection& c, int idFirmy, const QDate& miesiac)
 {
     const QDate od = PoczatekMiesiaca(miesiac), do_ = KoniecMiesiaca(miesiac);
-    struct Srodek {
-        int Id;
+    // Per asset in ordinal order: the month's first planned instalment,
+    // whether amounts not charged to costs touch it, the acceptance's entry.
+    struct Rata {
+        int IdSrodka;
         QString Nazwa;
+        int IdOperacji;
+        Currency A, B;
+        bool Dotacje;
+        int IdZapisu;
     };
-    QList<Srodek> srodki;
-    c.forEachRow(QStringLiteral("SELECT ID, NAZWA FROM RV_SRODEK_TRWALY WHERE ID IN (")
-                     + QString::fromLatin1(kSrodkiMiesiaca) + QStringLiteral(") ORDER BY LICZBA_PORZADKOWA, ID"),
-                 Params(QVariantList{idFirmy, od, do_}),
-                 [&srodki](const qx::db::RowView& r) { srodki << Srodek{int(r.integer(0)), r.text(1)}; });
+    QList<Rata> raty;
+    QList<qint64> idRat;
+    c.forEachRow(QStringLiteral("SELECT s.ID, s.NAZWA, (SELECT MIN(m.ID) FROM RV_ST_OPERACJA m WHERE m.ID_SRODKA = s.ID"
+                                " AND m.DATA_OPERACJI >= ? AND m.DATA_OPERACJI <= ? AND m.RODZAJ IN (4, 6)),"
+                                " CASE WHEN EXISTS (SELECT 1 FROM RV_ST_DOTACJE d WHERE d.ID_SRODKA = s.ID"
+                                " AND d.DataDotacji <= ?) THEN 1 ELSE 0 END,"
+                                " (SELECT p.ID_ZAPISU FROM RV_ST_OPERACJA p WHERE p.ID_SRODKA = s.ID AND p.RODZAJ = 1"
+                                " ORDER BY p.ID LIMIT 1)"
+                                " FROM RV_SRODEK_TRWALY s WHERE s.ID IN (")
+                     + QString::fromLatin1(kSrodkiMiesiaca) + QStringLiteral(") ORDER BY s.LICZBA_PORZADKOWA, s.ID"),
+                 Params(QVariantList{od, do_, do_, idFirmy, od, do_}), [&](const qx::db::RowView& r) {
+                     if (r.isNull(2))
+                         return;
+                     raty << Rata{int(r.integer(0)), r.text(1), int(r.integer(2)), {}, {}, r.integer(3) != 0,
+                                  int(r.integer(4))};
+                     idRat << r.integer(2);
+                 });
+    // The instalments' values by their ids.
+    QHash<int, std::pair<Currency, Currency>> wartosci;
+    if (!idRat.isEmpty())
+        c.forEachRow(QStringLiteral("SELECT ID, ABS(WARTOSC_OPERACJI), WARTOSC_POCZATKOWA FROM RV_ST_OPERACJA WHERE ID IN ")
+                         + qx::db::ZbiorIdentyfikatorow(c.engine()),
+                     Params(QVariantList{qx::db::WartoscZbioru(c.engine(), idRat)}), [&](const qx::db::RowView& r) {
+                         wartosci.insert(int(r.integer(0)),
+                                         {Currency::fromRaw(r.integer(1)), Currency::fromRaw(r.integer(2))});
+                     });
+    for (Rata& r : raty)
+        std::tie(r.A, r.B) = wartosci.value(r.IdOperacji);
     PozycjeAmortyzacji wynik;
-    for (const Srodek& s : srodki) {
-        auto rata = c.exec(QStringLiteral("SELECT ID, SUM(ABS(WARTOSC_OPERACJI)), WARTOSC_POCZATKOWA FROM RV_ST_OPERACJA"
-                                          " WHERE ID_SRODKA = ? AND DATA_OPERACJI >= ? AND DATA_OPERACJI <= ?"
-                                          " AND RODZAJ IN (4, 6) GROUP BY SALDO, WARTOSC_POCZATKOWA, ID ORDER BY ID"),
-                           Params(QVariantList{s.Id, od, do_}));
-        if (rata.eof())
-            continue;
-        const int idOperacji = rata.value(0).toInt();
-        const Currency a = Currency::fromStored(rata.value(1));
-        const Currency b = Currency::fromStored(rata.value(2));
-        if (a != Currency())
+    QVariantList kwoty;   // instalment, amount, entry
+    for (const Rata& r : raty) {
+        if (r.A != Currency())
             wynik.SaRaty = true;
-        if (a > Currency())
+        if (r.A > Currency())
             wynik.DoDowodu = true;
-        const Currency doDowodu = Zaokraglij(KwotaDoDowodu(c, s.Id, a, b, od), Currency::fromGrosze(1));
+        const Currency doDowodu =
+            Zaokraglij(r.Dotacje ? KwotaDoDowodu(c, r.IdSrodka, r.A, r.B, od) : r.A, Currency::fromGrosze(1));
         if (doDowodu == Currency())
             continue;
-        auto przyjecie = c.exec(QStringLiteral("SELECT ID_ZAPISU FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ = 1"
-                                               " ORDER BY ID LIMIT 1"),
-                                Params(QVariantList{s.Id}));
-        const int idZapisu = przyjecie.eof() ? 0 : przyjecie.value(0).toInt();
-        wynik.Pozycje << PozycjaAmortyzacji{s.Nazwa, doDowodu, idZapisu, s.Id};
-        c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET KWOTA_DW = :Wartosc, ID_ZAPISU = :ID_ZAPISU WHERE ID = :ID"),
-               QVariantMap{{QStringLiteral("Wartosc"), qlonglong(doDowodu.raw())},
-                           {QStringLiteral("ID_ZAPISU"), idZapisu},
-                           {QStringLiteral("ID"), idOperacji}});
+        wynik.Pozycje << PozycjaAmortyzacji{r.Nazwa, doDowodu, r.IdZapisu, r.IdSrodka};
+        kwoty << r.IdOperacji << qlonglong(doDowodu.raw()) << r.IdZapisu;
     }
+    if (kwoty.isEmpty())
+        return wynik;
+    // The instalments' amounts and entries in one UPDATE.
+    qx::db::Transaction t(c);
+    c.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS QX_KWOTY_DW (ID INTEGER PRIMARY KEY, KWOTA BIGINT,"
+                          " ID_ZAPISU INTEGER)"));
+    c.exec(QStringLiteral("DELETE FROM QX_KWOTY_DW"));
+    constexpr int Paczka = 300;
+    const int wiersze = int(kwoty.size()) / 3;
+    for (int i = 0; i < wiersze; i += Paczka) {
+        const int n = qMin(Paczka, wiersze - i);
+        QStringList k;
+        k.reserve(n);
+        for (int j = 0; j < n; ++j)
+            k << QStringLiteral("(?, ?, ?)");
+        c.exec(QStringLiteral("INSERT INTO QX_KWOTY_DW (ID, KWOTA, ID_ZAPISU) VALUES ") + k.join(u','),
+               Params(kwoty.mid(qsizetype(i) * 3, qsizetype(n) * 3)));
+    }
+    c.exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET KWOTA_DW = k.KWOTA, ID_ZAPISU = k.ID_ZAPISU FROM QX_KWOTY_DW k"
+                          " WHERE RV_ST_OPERACJA.ID = k.ID"));
+    t.commit();
     return wynik;
 }
 

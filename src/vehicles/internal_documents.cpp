@@ -93,8 +93,32 @@ QList<PozycjaDowodu> PozycjeDowodu(qx::db::Connection& c, int idDowodu)
 Currency ZapiszPozycjeZKontekstu(qx::db::Connection& c, int idDowodu, TKontekstNowegoDW& kontekst)
 {
     qx::db::Transaction t(c);
-    for (const TPozycjeOpis& p : kontekst.MyCreator.ListaOpisow)
-        DodajPozycje(c, idDowodu, {0, UtnijTekst(p.Opis, 99), QString(), Currency(), p.Kwota, p.IdZapisu, p.IdSrodka});
+    // The items numbered on from the document's highest, as DodajPozycje
+    // numbers one, written many to a statement (the depreciation's document
+    // has one per asset).
+    const QList<TPozycjeOpis>& lista = kontekst.MyCreator.ListaOpisow;
+    if (!lista.isEmpty()) {
+        auto n = c.exec(QStringLiteral("SELECT COALESCE(MAX(NR_POZYCJI), 0) + 1 FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                       "WHERE ID_DOWODU_WEWNETRZNEGO = ?"),
+                        Params(QVariantList{idDowodu}));
+        const int pierwszy = n.eof() ? 1 : n.value(0).toInt();
+        constexpr int Paczka = 200;
+        for (qsizetype i = 0; i < lista.size(); i += Paczka) {
+            const qsizetype ile = qMin<qsizetype>(Paczka, lista.size() - i);
+            QStringList krotki;
+            QVariantList v;
+            for (qsizetype j = i; j < i + ile; ++j) {
+                const TPozycjeOpis& p = lista[j];
+                krotki << QStringLiteral("(?, ?, ?, NULL, 0, ?, ?, ?)");
+                v << idDowodu << pierwszy + int(j) << UtnijTekst(UtnijTekst(p.Opis, 99), 100)
+                  << qlonglong(p.Kwota.raw()) << p.IdZapisu << p.IdSrodka;
+            }
+            c.exec(QStringLiteral("INSERT INTO RV_POZYCJA_DOWODU_WEWNETRZNEGO (ID_DOWODU_WEWNETRZNEGO, NR_POZYCJI, "
+                                  "TEKST, JEDNOSTKA_MIARY, ILOSC, KWOTA, ID_ZAPISU, ID_SRODKA) VALUES ")
+                       + krotki.join(u','),
+                   Params(v));
+        }
+    }
     kontekst.MyCreator.ListaOpisow.clear();
     const Currency kwota = PrzeliczKwoteDowodu(c, idDowodu, OpisPozycji);
     t.commit();

@@ -105,6 +105,13 @@ void registerServices()
         steps.add({1307, QStringLiteral("Środek trwały pozycji dowodu wewnętrznego"),
                    QStringLiteral("ALTER TABLE RV_POZYCJA_DOWODU_WEWNETRZNEGO ADD COLUMN ID_SRODKA INTEGER NOT NULL DEFAULT 0"),
                    {}, {}, {}});
+        // A new item's number is the document's highest plus one: read from
+        // the index, not from every item of the document (a depreciation
+        // document has one per asset).
+        steps.add({1308, QStringLiteral("Indeks numerów pozycji dowodów wewnętrznych"),
+                   QStringLiteral("CREATE INDEX IX_POZYCJA_DW_NUMER ON RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                  "(ID_DOWODU_WEWNETRZNEGO, NR_POZYCJI)"),
+                   {}, {}, {}});
         DodajTabeleDanychFirmy(QStringLiteral("RV_SAMOCHOD"), QStringLiteral("ID_FIRMY"));
         registerSourceSteps();
         registerVehicleSteps();

@@ -180,6 +180,44 @@ TEST_P(DepreciationRun, TheWizardsPassWritesTheItemsByOrdinalNumber)
     EXPECT_EQ(OpisDowoduAmortyzacji(marzec), QStringLiteral("Amortyzacja środków trwałych za okres marzec 2024"));
 }
 
+// Each asset's first planned row of the month by id gives its item and
+// takes the amount; the firm's own assets only; no acceptance row, no entry.
+TEST_P(DepreciationRun, ThePassTakesEachAssetsFirstInstalmentOfTheMonth)
+{
+    const int dwie = srodek("Dwie raty", "12000", {2024, 2, 5}, "20", 1);
+    exec(QStringLiteral("INSERT INTO RV_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI) VALUES (?, ?, 6, ?)"),
+         {dwie, QDate(2024, 3, 15), kwota("-50")});
+    const int bezZapisu = srodek("Bez zapisu", "12000", {2024, 2, 5}, "20", 2);
+    exec(QStringLiteral("DELETE FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ = 1"), {bezZapisu});
+    const int zerowa = srodek("Zerowa rata", "12000", {2024, 2, 5}, "20", 3);
+    exec(QStringLiteral("UPDATE RV_ST_OPERACJA SET WARTOSC_OPERACJI = 0 WHERE ID_SRODKA = ? AND RODZAJ = 4"
+                        " AND DATA_OPERACJI = ?"),
+         {zerowa, marzec});
+    const int obcy = srodek("Innej firmy", "12000", {2024, 2, 5}, "20", 4, 2);
+    const PozycjeAmortyzacji p = PrzygotujPozycjeAmortyzacji(edit(), 1, marzec);
+    ASSERT_EQ(p.Pozycje.size(), 2);
+    EXPECT_EQ(p.Pozycje[0].IdSrodka, dwie);
+    EXPECT_EQ(p.Pozycje[0].Kwota, Currency::fromWhole(200));
+    EXPECT_EQ(p.Pozycje[0].IdZapisu, 100 + dwie);
+    EXPECT_EQ(p.Pozycje[1].IdSrodka, bezZapisu);
+    EXPECT_EQ(p.Pozycje[1].IdZapisu, 0);
+    EXPECT_TRUE(p.SaRaty);
+    EXPECT_TRUE(p.DoDowodu);
+    EXPECT_EQ(rodzajeMiesiaca(dwie, marzec), QStringLiteral("4/0/20000 6/0/0"));
+    EXPECT_EQ(rodzajeMiesiaca(bezZapisu, marzec), QStringLiteral("4/0/20000"));
+    EXPECT_EQ(rodzajeMiesiaca(zerowa, marzec), QStringLiteral("4/0/0"));
+    EXPECT_EQ(rodzajeMiesiaca(obcy, marzec), QStringLiteral("4/0/0"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COALESCE(ID_ZAPISU, -1) FROM RV_ST_OPERACJA WHERE ID_SRODKA = ? AND RODZAJ = 4"
+                                    " AND DATA_OPERACJI = ?"),
+                     {bezZapisu, marzec}),
+              0);
+    // A second pass writes the same.
+    const PozycjeAmortyzacji q = PrzygotujPozycjeAmortyzacji(edit(), 1, marzec);
+    ASSERT_EQ(q.Pozycje.size(), 2);
+    EXPECT_EQ(q.Pozycje[1].Kwota, p.Pozycje[1].Kwota);
+    EXPECT_EQ(rodzajeMiesiaca(dwie, marzec), QStringLiteral("4/0/20000 6/0/0"));
+}
+
 TEST_P(DepreciationRun, TheMonthIsBookedOnceAndTheTestsFollow)
 {
     const int w = srodek("W użyciu", "12000", {2024, 1, 5});

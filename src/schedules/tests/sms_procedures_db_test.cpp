@@ -2,6 +2,7 @@
 // The SMS procedures on each engine against the stand-in gateway: the
 // month's liabilities as XML, a message stored and sent, the delivery
 // reports by the option and the balance.
+#include "core/common/currency.h"
 #include "core/session/session_records.h"
 #include "core/settings/program_options.h"
 #include "framework/xml/command_xml.h"

@@ -45,6 +45,40 @@ TEST_P(InternalDocumentsTest, ContextItemsBecomeTheDocumentsItemsAndAmount)
     EXPECT_EQ(jedna(QStringLiteral("SELECT COUNT(*) FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID_DOWODU_WEWNETRZNEGO = 8")).toInt(), 1);
 }
 
+// Items of a long context (more than one statement's worth) and a second
+// context after them: numbered on from the document's highest in list
+// order, without unit or quantity, each with its asset.
+TEST_P(InternalDocumentsTest, ManyContextItemsAreNumberedOnInListOrder)
+{
+    // The fixture's item took its id by hand, past PostgreSQL's identity.
+    edit().exec(QStringLiteral("DELETE FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO WHERE ID = 100"));
+    TKontekstNowegoDW k;
+    qlonglong suma = 0;
+    for (int i = 1; i <= 450; ++i) {
+        k.MyCreator.ListaOpisow << TPozycjeOpis{QStringLiteral("Środek %1").arg(i), Currency::fromGrosze(i), 0, 1000 + i};
+        suma += Currency::fromGrosze(i).raw();
+    }
+    EXPECT_EQ(qx::vehicles::ZapiszPozycjeZKontekstu(edit(), 7, k).raw(), suma);
+    k.MyCreator.ListaOpisow = {{QStringLiteral("dopisana"), Currency::fromGrosze(5), 9}};
+    EXPECT_EQ(qx::vehicles::ZapiszPozycjeZKontekstu(edit(), 7, k).raw(), suma + Currency::fromGrosze(5).raw());
+    int n = 0;
+    for (auto r = edit().exec(QStringLiteral("SELECT NR_POZYCJI, TEKST, KWOTA, ID_SRODKA, ID_ZAPISU, ILOSC, "
+                                             "COALESCE(JEDNOSTKA_MIARY, '-') FROM RV_POZYCJA_DOWODU_WEWNETRZNEGO "
+                                             "WHERE ID_DOWODU_WEWNETRZNEGO = 7 ORDER BY ID"));
+         !r.eof(); r.next()) {
+        ++n;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r.value(0).toInt(), n);
+        EXPECT_EQ(r.value(1).toString(), n <= 450 ? QStringLiteral("Środek %1").arg(n) : QStringLiteral("dopisana"));
+        EXPECT_EQ(r.value(2).toLongLong(), Currency::fromGrosze(n <= 450 ? n : 5).raw());
+        EXPECT_EQ(r.value(3).toInt(), n <= 450 ? 1000 + n : 0);
+        EXPECT_EQ(r.value(4).toInt(), n <= 450 ? 0 : 9);
+        EXPECT_EQ(r.value(5).toLongLong(), 0);
+        EXPECT_EQ(r.value(6).toString(), QStringLiteral("-"));
+    }
+    EXPECT_EQ(n, 451);
+}
+
 TEST_P(InternalDocumentsTest, HeaderStatusFollowsTheSource)
 {
     edit().exec(QStringLiteral("INSERT INTO RV_ZRODLO_DW (ID, Typ, ID_FIRMY) VALUES (40, 0, 1)"));

@@ -21,6 +21,11 @@ namespace qx::schedules {
 // owner, planned date) the schedule keeps. Returns the rows added.
 int GenerujHarmonogram(qx::db::Connection& c, qlonglong idHarmonogramu, const QDate& dzis, QDate od = {});
 
+// The same for many schedules at once, in one transaction (a savepoint in
+// the caller's): the rows of all of them with one INSERT ... SELECT.
+int GenerujHarmonogramy(qx::db::Connection& c, QList<qlonglong> idHarmonogramow, const QDate& dzis,
+                        const QDate& od = {});
+
 // Once a day (the first call with a day not yet marked), in a transaction
 // of its own: links the firms and owners not yet linked to the schedules
 // for every one, and extends those and the schedules without end from
