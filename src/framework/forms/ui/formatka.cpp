@@ -254,6 +254,8 @@ void TFFormatka::dopasujDoZawartosci()
     // The header's name is never cut while the screen has room for it, and
     // a button row goes on one line where the screen allows.
     brak.setWidth(qMax(brak.width(), szerokoscNaglowka() - width()));
+    // Nor is its title.
+    brak.setWidth(qMax(brak.width(), SzerokoscDlaTytulu(this, windowTitle()) - frameGeometry().width()));
     for (QWidget* w : findChildren<QWidget*>())
         if (auto* r = dynamic_cast<TUkladPrzyciskow*>(w->layout()); r && w->isVisibleTo(this))
             brak.setWidth(qMax(brak.width(), r->SzerokoscJednejLinii() - w->width()));
