@@ -112,21 +112,15 @@ struct PozostaleOkno {
     const char* powod;
 };
 const QList<PozostaleOkno> PozostaleOkna = {
-    {"qx::archive_ui::TFArchiwizacjaWysylanie", "1024x768", "its layout needs 1053x958, past the screen"},
+    {"qx::archive_ui::TFArchiwizacjaWysylanie", "1024x768",
+     "its layout needs 1053x958: the pages of its tabs are wider and taller than the screen"},
     {"qx::firms_ui::TFFirma", "1024x768", "its widest page needs 797 px beside the options tree: scrolls sideways"},
     {"qx::vat_ui::TFSumowanieZapisow", "1024x768", "its layout needs 1034 px with the frame, past the screen"},
-    {"qx::firms_ui::TFKonfiguracja", "1024x768", "its layout needs 1249 px, past the screen"},
-    {"qx::assets_ui::TFSrodekTrwaly", "1024x768", "its layout needs 1158 px, past the screen"},
+    {"qx::firms_ui::TFKonfiguracja", "1024x768", "its widest page needs 1001 px beside the options tree"},
+    {"qx::assets_ui::TFSrodekTrwaly", "1024x768", "its pages need 1158 px, and its tabs do not fit the screen"},
+    {"qx::assets_ui::TFSrodekTrwaly", "1920x1080",
+     "the purchase page's counterparty frame gives the label \"Adres\" 13 of the 14 px its line needs"},
     {"qx::vat_ui::TFZleDlugi", "1024x768", "its title needs a frame wider than the screen"},
-    {"qx::firms_ui::TFUzytkownik", "1024x768", "its tabs measure outside their bar; not looked into yet"},
-    {"qx::firms_ui::TFUzytkownik", "1920x1080", "its tabs measure outside their bar; not looked into yet"},
-    {"qx::assets_ui::TFSrodekTrwaly", "1920x1080", "its tabs measure outside their bar; not looked into yet"},
-    {"qx::TFAbout", "1024x768", "the wrapped program description gets 51 of the 56 px it needs"},
-    {"qx::TFAbout", "1920x1080", "the wrapped program description gets 51 of the 56 px it needs"},
-    {"qx::exchange_ui::(anonymous namespace)::TFVertaDokumentyKonfiguracja", "1024x768",
-     "its wrapped explanations get one line of the two they need"},
-    {"qx::exchange_ui::(anonymous namespace)::TFVertaDokumentyKonfiguracja", "1920x1080",
-     "its wrapped explanations get one line of the two they need"},
 };
 
 const char* pozostale(const QString& klasa, const QString& ekran)
@@ -345,6 +339,7 @@ struct RaportOdcinka {
     QStringList niedostepneWOknach48;
     QStringList uciete;
     QStringList niedopasowane;
+    QString ekran;   // the screen the shard measured on: "1024x768"
     QStringList haki;
     QStringList uruchomione;   // item names and control ids that ran
     QStringList bledy;
@@ -380,6 +375,7 @@ void ZapiszRaport(const QString& plik, const RaportOdcinka& r)
                         {QStringLiteral("niedostepneWOknach48"), lista(r.niedostepneWOknach48)},
                         {QStringLiteral("uciete"), lista(r.uciete)},
                         {QStringLiteral("niedopasowane"), lista(r.niedopasowane)},
+                        {QStringLiteral("ekran"), r.ekran},
                         {QStringLiteral("haki"), lista(r.haki)},
                         {QStringLiteral("uruchomione"), lista(r.uruchomione)},
                         {QStringLiteral("bledy"), lista(r.bledy)},
@@ -419,6 +415,7 @@ std::optional<RaportOdcinka> CzytajRaport(const QString& plik)
     r.niedostepneWOknach48 = lista("niedostepneWOknach48");
     r.uciete = lista("uciete");
     r.niedopasowane = lista("niedopasowane");
+    r.ekran = o.value(QLatin1String("ekran")).toString();
     r.haki = lista("haki");
     r.uruchomione = lista("uruchomione");
     r.bledy = lista("bledy");
@@ -1189,6 +1186,8 @@ protected:
         r.niedostepneWOknach48 = p.NiedostepneWOknach48;
         r.uciete = p.Uciete;
         r.niedopasowane = p.Niedopasowane;
+        if (const QScreen* e = QGuiApplication::primaryScreen())
+            r.ekran = QStringLiteral("%1x%2").arg(e->size().width()).arg(e->size().height());
         // What the commands called unfilled, and what is empty whether
         // called or not (the registry of hooks).
         r.haki = NiewypelnioneHaki();
@@ -1278,6 +1277,9 @@ TEST_P(ProgramWalkReports, SumsTheShards)
     QStringList brak;
     int bledow = 0;
     double sekund = 0;
+    QStringList niedopasowane;
+    // The screen its shards ran on, read from what they measured.
+    QSet<QString> ekranOdcinkow;
     for (const bool administrator : {true, false}) {
         RaportOdcinka suma;
         QSet<QString> uruchomione;
@@ -1316,6 +1318,8 @@ TEST_P(ProgramWalkReports, SumsTheShards)
             }
             dolacz(suma.uciete, r->uciete);
             dolacz(suma.niedopasowane, r->niedopasowane);
+            if (!r->ekran.isEmpty())
+                ekranOdcinkow.insert(r->ekran);
             dolacz(suma.haki, r->haki);
             for (const QString& u : r->uruchomione)
                 uruchomione.insert(u);
@@ -1331,8 +1335,20 @@ TEST_P(ProgramWalkReports, SumsTheShards)
             if (m.MaObsluge() && !uruchomione.contains(m.NazwaQ()))
                 nigdzie << bezAkceleratora(m.TytulQ());
         DrukujRaport(silnik + " " + suma.kto.toStdString(), suma, &nigdzie);
+        niedopasowane += suma.niedopasowane;
         bledow += int(suma.bledy.size());
     }
+    // An entry of the windows left to fit that no shard of this engine's
+    // screen saw unfitting any more is to be taken off the list.
+    QStringList niepotrzebne;
+    for (const PozostaleOkno& p : PozostaleOkna) {
+        const QString wpis = QStringLiteral("{%1} %2:").arg(QLatin1String(p.klasa), QLatin1String(p.ekran));
+        if (ekranOdcinkow.contains(QLatin1String(p.ekran)) &&
+            std::none_of(niedopasowane.begin(), niedopasowane.end(), [&](const QString& n) { return n.contains(wpis); }))
+            niepotrzebne << wpis;
+    }
+    EXPECT_TRUE(niepotrzebne.isEmpty()) << "windows left to fit that fit now: "
+                                        << niepotrzebne.join(QStringLiteral(", ")).toStdString();
     std::printf("[%s] walk: %d shards, %.1f s in all, %d faults\n", silnik.c_str(),
                 int(std::size(Odcinki)) - int(brak.size()), sekund, bledow);
     std::fflush(stdout);

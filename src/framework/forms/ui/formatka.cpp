@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -254,11 +255,18 @@ void TFFormatka::dopasujDoZawartosci()
     // The header's name is never cut while the screen has room for it, and
     // a button row goes on one line where the screen allows.
     brak.setWidth(qMax(brak.width(), szerokoscNaglowka() - width()));
+    // Its tabs show side by side, none behind the bar's arrows.
+    for (QTabWidget* z : findChildren<QTabWidget*>())
+        if (z->isVisibleTo(this) && z->tabBar()->isVisibleTo(this))
+            brak.setWidth(qMax(brak.width(), z->tabBar()->sizeHint().width() - z->tabBar()->width()));
     // Nor is its title.
     brak.setWidth(qMax(brak.width(), SzerokoscDlaTytulu(this, windowTitle()) - frameGeometry().width()));
     for (QWidget* w : findChildren<QWidget*>())
         if (auto* r = dynamic_cast<TUkladPrzyciskow*>(w->layout()); r && w->isVisibleTo(this))
             brak.setWidth(qMax(brak.width(), r->SzerokoscJednejLinii() - w->width()));
+    // Wrapped captions get the height their lines take at that width.
+    if (QLayout* u = layout(); u && u->hasHeightForWidth())
+        brak.setHeight(qMax(brak.height(), u->totalHeightForWidth(width() + brak.width()) - height()));
     const QRect dostepny = ekran->availableGeometry();
     const QSize ramka = frameGeometry().size() - size();
     const QSize rozmiar = (size() + brak).boundedTo(dostepny.size() - ramka);

@@ -83,10 +83,12 @@ inline QString ucietaEtykieta(const QLabel* l)
     }
     const QSize potrzeba = l->sizeHint() - (l->size() - miejsce.size());
     if (potrzeba.width() > miejsce.width() || l->fontMetrics().height() > miejsce.height())
-        return QStringLiteral("etykieta %1 \"%2\": %3 < %4")
+        return QStringLiteral("etykieta %1 \"%2\": %3x%4 < %5x%6")
             .arg(nazwaWidzetu(l), tekstEtykiety(l))
             .arg(miejsce.width())
-            .arg(potrzeba.width());
+            .arg(miejsce.height())
+            .arg(potrzeba.width())
+            .arg(l->fontMetrics().height());
     return {};
 }
 
@@ -122,7 +124,14 @@ inline QStringList ucieteZakladki(const QTabBar* b)
         const int potrzeba = b->fontMetrics().horizontalAdvance(napis) +
                              (b->tabIcon(i).isNull() ? 0 : b->iconSize().width() + 4) + 4;
         if (!b->rect().contains(r))
-            wynik << QStringLiteral("zakładka \"%1\": poza paskiem %2").arg(napis, nazwaWidzetu(b));
+            wynik << QStringLiteral("zakładka \"%1\": poza paskiem %2 (%3,%4 %5x%6 w %7x%8)")
+                         .arg(napis, nazwaWidzetu(b))
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(b->width())
+                         .arg(b->height());
         else if (r.width() < potrzeba)
             wynik << QStringLiteral("zakładka \"%1\": %2 < %3").arg(napis).arg(r.width()).arg(potrzeba);
     }
@@ -213,6 +222,27 @@ inline void sprawdzWidzet(const QWidget* w, const QWidget* okno, QStringList& wy
     }
 }
 
+// What makes a window too wide: the innermost shown widgets whose minimum
+// width takes most of the screen.
+inline QString najszersze(const QWidget* okno, int szerokosc)
+{
+    QStringList wynik;
+    const auto minimum = [](const QWidget* w) { return qMax(w->minimumSizeHint().width(), w->minimumWidth()); };
+    const std::function<bool(const QWidget*)> szukaj = [&](const QWidget* w) {
+        bool nizej = false;
+        for (const QObject* o : w->children())
+            if (auto* d = qobject_cast<const QWidget*>(o); d && !d->isWindow() && d->isVisibleTo(okno))
+                nizej = szukaj(d) || nizej;
+        if (nizej || minimum(w) * 10 < szerokosc * 6)
+            return nizej;
+        if (w != okno && wynik.size() < 3)
+            wynik << QStringLiteral("%1 %2").arg(nazwaWidzetu(w)).arg(minimum(w));
+        return true;
+    };
+    szukaj(okno);
+    return wynik.isEmpty() ? QString() : QStringLiteral(" (najszersze: %1)").arg(wynik.join(QStringLiteral(", ")));
+}
+
 } // namespace dopasowanie
 
 // The faults of the window as it is shown now (see the top of this file).
@@ -238,7 +268,10 @@ inline QStringList NiedopasowanieOkna(const QWidget* okno)
                          .arg(okno->frameGeometry().x())
                          .arg(okno->frameGeometry().y())
                          .arg(okno->frameGeometry().width())
-                         .arg(okno->frameGeometry().height());
+                         .arg(okno->frameGeometry().height()) +
+                         (okno->frameGeometry().width() > dostepny.width()
+                              ? dopasowanie::najszersze(okno, dostepny.width())
+                              : QString());
     }
     if (QString u = dopasowanie::ucietyTytul(ramka, okno->windowTitle()); !u.isEmpty())
         wynik << u;
