@@ -504,6 +504,7 @@ public:
     int PolecenWOknach = 0;
     QStringList Uciete;               // window {class}: what it shows cut
     QStringList Niedopasowane;        // window {class}: what does not fit the screen
+    double SekundyPomiaru = 0;        // spent measuring the windows
 
     // Runs one command and checks what it left behind.
     void uruchom(const QString& opis, const QString& podpis, const std::function<void()>& polecenie,
@@ -867,6 +868,8 @@ private:
             return;
         zmierzone_.insert(klucz);
         Zmierzone << opis_ + QStringLiteral(" › ") + okno;
+        QElapsedTimer zegar;
+        zegar.start();
         QStringList u;
         const QPointer<QWidget> ww(w);
         const auto pomiar = [&] {
@@ -878,6 +881,7 @@ private:
         else
             pomiar();
         u.removeDuplicates();
+        SekundyPomiaru += zegar.nsecsElapsed() / 1e9;
         if (u.isEmpty())
             return;
         const QString ekran = w->screen() ? QStringLiteral("%1x%2").arg(w->screen()->size().width())
@@ -1208,6 +1212,8 @@ protected:
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
             for (const QString& z : p.Przycisniete)
                 std::printf("[%s] pressed: %s\n", naglowek.c_str(), z.toUtf8().constData());
+        std::printf("[%s] measured against the screen: %d windows in %.2f s\n", naglowek.c_str(),
+                    int(p.Zmierzone.size()), p.SekundyPomiaru);
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
             for (const QString& z : p.Zmierzone)
                 std::printf("[%s] measured: %s\n", naglowek.c_str(), z.toUtf8().constData());

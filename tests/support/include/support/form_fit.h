@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -166,6 +167,27 @@ inline bool wewnetrznyQt(const QWidget* w)
     return w->objectName().startsWith(QStringLiteral("qt_scrollarea_")) || qobject_cast<const QScrollBar*>(w);
 }
 
+// What makes a window too wide: the innermost shown widgets whose minimum
+// width takes most of the screen.
+inline QString najszersze(const QWidget* okno, int szerokosc)
+{
+    QStringList wynik;
+    const auto minimum = [](const QWidget* w) { return qMax(w->minimumSizeHint().width(), w->minimumWidth()); };
+    const std::function<bool(const QWidget*)> szukaj = [&](const QWidget* w) {
+        bool nizej = false;
+        for (const QObject* o : w->children())
+            if (auto* d = qobject_cast<const QWidget*>(o); d && !d->isWindow() && d->isVisibleTo(okno))
+                nizej = szukaj(d) || nizej;
+        if (nizej || minimum(w) * 10 < szerokosc * 6)
+            return nizej;
+        if (w != okno && wynik.size() < 3)
+            wynik << QStringLiteral("%1 %2").arg(nazwaWidzetu(w)).arg(minimum(w));
+        return true;
+    };
+    szukaj(okno);
+    return wynik.isEmpty() ? QString() : QStringLiteral(" (najszersze: %1)").arg(wynik.join(QStringLiteral(", ")));
+}
+
 inline void sprawdzWidzet(const QWidget* w, const QWidget* okno, QStringList& wynik)
 {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
@@ -178,10 +200,12 @@ inline void sprawdzWidzet(const QWidget* w, const QWidget* okno, QStringList& wy
         wynik << ucieteZakladki(b);
     } else if (auto* s = qobject_cast<const QScrollArea*>(w)) {
         if (s->horizontalScrollBar()->isVisible())
-            wynik << QStringLiteral("przewija się w bok: %1 (%2 > %3)")
+            wynik << QStringLiteral("przewija się w bok: %1 (%2 > %3 w oknie %4)")
                          .arg(nazwaWidzetu(s))
                          .arg(s->widget() ? s->widget()->width() : 0)
-                         .arg(s->viewport()->width());
+                         .arg(s->viewport()->width())
+                         .arg(s->window()->frameGeometry().width()) +
+                         (s->widget() ? najszersze(s->widget(), s->viewport()->width()) : QString());
     }
     // Controls and views lay out their own insides.
     if (qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
@@ -222,27 +246,6 @@ inline void sprawdzWidzet(const QWidget* w, const QWidget* okno, QStringList& wy
     }
 }
 
-// What makes a window too wide: the innermost shown widgets whose minimum
-// width takes most of the screen.
-inline QString najszersze(const QWidget* okno, int szerokosc)
-{
-    QStringList wynik;
-    const auto minimum = [](const QWidget* w) { return qMax(w->minimumSizeHint().width(), w->minimumWidth()); };
-    const std::function<bool(const QWidget*)> szukaj = [&](const QWidget* w) {
-        bool nizej = false;
-        for (const QObject* o : w->children())
-            if (auto* d = qobject_cast<const QWidget*>(o); d && !d->isWindow() && d->isVisibleTo(okno))
-                nizej = szukaj(d) || nizej;
-        if (nizej || minimum(w) * 10 < szerokosc * 6)
-            return nizej;
-        if (w != okno && wynik.size() < 3)
-            wynik << QStringLiteral("%1 %2").arg(nazwaWidzetu(w)).arg(minimum(w));
-        return true;
-    };
-    szukaj(okno);
-    return wynik.isEmpty() ? QString() : QStringLiteral(" (najszersze: %1)").arg(wynik.join(QStringLiteral(", ")));
-}
-
 } // namespace dopasowanie
 
 // The faults of the window as it is shown now (see the top of this file).
@@ -262,13 +265,15 @@ inline QStringList NiedopasowanieOkna(const QWidget* okno)
     } else if (const QScreen* ekran = okno->screen()) {
         const QRect dostepny = ekran->availableGeometry();
         if (!dostepny.contains(okno->frameGeometry()))
-            wynik << QStringLiteral("okno poza ekranem %1x%2: %3,%4 %5x%6")
+            wynik << QStringLiteral("okno poza ekranem %1x%2: %3,%4 %5x%6, najmniej %7x%8")
                          .arg(dostepny.width())
                          .arg(dostepny.height())
                          .arg(okno->frameGeometry().x())
                          .arg(okno->frameGeometry().y())
                          .arg(okno->frameGeometry().width())
-                         .arg(okno->frameGeometry().height()) +
+                         .arg(okno->frameGeometry().height())
+                         .arg(okno->layout() ? okno->layout()->totalMinimumSize().width() : okno->minimumWidth())
+                         .arg(okno->layout() ? okno->layout()->totalMinimumSize().height() : okno->minimumHeight()) +
                          (okno->frameGeometry().width() > dostepny.width()
                               ? dopasowanie::najszersze(okno, dostepny.width())
                               : QString());
