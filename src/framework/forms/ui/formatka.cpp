@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -250,8 +252,13 @@ void TFFormatka::dopasujDoZawartosci()
     // never past the screen, where the scroll bars take over.
     QSize brak(0, 0);
     for (QScrollArea* s : findChildren<QScrollArea*>())
-        if (s->widget() && s->widgetResizable() && s->isVisibleTo(this))
-            brak = brak.expandedTo(s->widget()->minimumSizeHint() - s->viewport()->size());
+        if (s->widget() && s->widgetResizable() && s->isVisibleTo(this)) {
+            QSize potrzeba = s->widget()->minimumSizeHint() - s->viewport()->size();
+            // A taller page's vertical scroll bar takes its width from the page.
+            if (s->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !s->verticalScrollBar()->isVisible())
+                potrzeba.rwidth() += s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s);
+            brak = brak.expandedTo(potrzeba);
+        }
     // The header's name is never cut while the screen has room for it, and
     // a button row goes on one line where the screen allows.
     brak.setWidth(qMax(brak.width(), szerokoscNaglowka() - width()));

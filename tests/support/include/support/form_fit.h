@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -290,8 +291,9 @@ inline QStringList NiedopasowanieOkna(const QWidget* okno)
 }
 
 // Shows in turn every page of the tab widgets of a window (those on other
-// pages too) as a user clicking their tabs, calling sprawdz after each; the
-// pages first shown come back.
+// pages too) as a user clicking their tabs, and every page of a stack a tree
+// chooses (the option trees of cards), calling sprawdz after each; the pages
+// first shown come back.
 inline void StronyZakladek(QWidget* okno, const std::function<void()>& sprawdz)
 {
     const std::function<void(QWidget*)> strony = [&](QWidget* w) {
@@ -320,6 +322,28 @@ inline void StronyZakladek(QWidget* okno, const std::function<void()>& sprawdz)
             }
             if (zz)
                 z->setCurrentIndex(pierwsza);
+        }
+        // The pages a card's option tree chooses: a stack with a tree beside it.
+        for (QStackedWidget* z : w->findChildren<QStackedWidget*>()) {
+            if (qobject_cast<QTabWidget*>(z->parentWidget()) || !z->isVisibleTo(okno))
+                continue;
+            bool drzewo = false;
+            for (QWidget* p = z->parentWidget(); p && !drzewo; p = p == okno ? nullptr : p->parentWidget())
+                for (QObject* o : p->children())
+                    drzewo = drzewo || qobject_cast<QTreeWidget*>(o);
+            if (!drzewo)
+                continue;
+            const QPointer<QStackedWidget> zz(z);
+            QWidget* pierwsza = z->currentWidget();
+            for (int i = 0; zz && i < z->count(); ++i) {
+                if (i == z->currentIndex())
+                    continue;
+                z->setCurrentIndex(i);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                sprawdz();
+            }
+            if (zz)
+                z->setCurrentWidget(pierwsza);
         }
     };
     sprawdz();
