@@ -253,7 +253,9 @@ void TFFormatka::dopasujDoZawartosci()
     QSize brak(0, 0);
     for (QScrollArea* s : findChildren<QScrollArea*>())
         if (s->widget() && s->widgetResizable() && s->isVisibleTo(this)) {
-            QSize potrzeba = s->widget()->minimumSizeHint() - s->viewport()->size();
+            // As the scroll area itself takes it: the hint, or a minimum set.
+            QSize potrzeba = s->widget()->minimumSizeHint().expandedTo(s->widget()->minimumSize()) -
+                             s->viewport()->size();
             // A taller page's vertical scroll bar takes its width from the page.
             if (s->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !s->verticalScrollBar()->isVisible())
                 potrzeba.rwidth() += s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s);

@@ -54,6 +54,16 @@ public:
         const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, szerokosc, 100000), Qt::TextWordWrap, text());
         return qMax(QLabel::heightForWidth(w), r.height() + m.top() + m.bottom() + 2 * margin());
     }
+    // The longest word in bold: the least width that cuts none.
+    int NajdluzszeSlowo() const
+    {
+        QFont f = font();
+        f.setBold(true);
+        int w = 0;
+        for (const QString& s : text().split(u' ', Qt::SkipEmptyParts))
+            w = qMax(w, QFontMetrics(f).horizontalAdvance(s));
+        return w;
+    }
 };
 
 QWidget* oknoGlowne()
@@ -217,6 +227,17 @@ void TFWizard::showEvent(QShowEvent* e)
     // the panel's grid gives a row only the caption's hint otherwise.
     if (QLayout* l = layout())
         l->activate();
+    // The panel widens, and the window with it, for the longest word.
+    int brak = 0;
+    for (QLabel* l : PanelLeft->findChildren<QLabel*>())
+        if (auto* k = dynamic_cast<TEtykietaKroku*>(l))
+            brak = qMax(brak, k->NajdluzszeSlowo() - k->contentsRect().width());
+    if (brak > 0) {
+        PanelLeft->setFixedWidth(PanelLeft->width() + brak);
+        setFixedSize(width() + brak, height());
+        if (QLayout* l = layout())
+            l->activate();
+    }
     for (QLabel* l : PanelLeft->findChildren<QLabel*>())
         if (auto* k = dynamic_cast<TEtykietaKroku*>(l))
             k->setMinimumHeight(k->heightForWidth(k->width()));
