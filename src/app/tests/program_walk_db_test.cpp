@@ -114,7 +114,6 @@ struct PozostaleOkno {
 const QList<PozostaleOkno> PozostaleOkna = {
     {"qx::archive_ui::TFArchiwizacjaWysylanie", "1024x768",
      "its layout needs 1053x958: the pages of its tabs are wider and taller than the screen"},
-    {"qx::firms_ui::TFFirma", "1024x768", "its widest page needs 797 px beside the options tree: scrolls sideways"},
     {"qx::vat_ui::TFSumowanieZapisow", "1024x768",
      "its layout needs 1030 px as it opens (892 px later) and the window keeps that width"},
     {"qx::firms_ui::TFKonfiguracja", "1024x768", "its widest page needs 1001 px beside the options tree"},
