@@ -113,10 +113,9 @@ struct PozostaleOkno {
 };
 const QList<PozostaleOkno> PozostaleOkna = {
     {"qx::archive_ui::TFArchiwizacjaWysylanie", "1024x768",
-     "its layout needs 1053x958: the pages of its tabs are wider and taller than the screen"},
+     "its settings page needs 983 px of height, taller than the screen"},
     {"qx::vat_ui::TFSumowanieZapisow", "1024x768",
      "its layout needs 1030 px as it opens (892 px later) and the window keeps that width"},
-    {"qx::firms_ui::TFKonfiguracja", "1024x768", "its widest page needs 1001 px beside the options tree"},
     {"qx::assets_ui::TFSrodekTrwaly", "1024x768", "its pages need 1158 px, and its tabs do not fit the screen"},
     {"qx::assets_ui::TFSrodekTrwaly", "1920x1080",
      "the purchase page's counterparty frame gives the label \"Adres\" 13 of the 14 px its line needs"},
