@@ -213,7 +213,8 @@ function(qx_test name)
   _qx_test_part(${name} unit "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS}")
 endfunction()
 
-# qx_db_test(NAME SOURCES ... LIBS ... [SHARDS TEST... [SUMMARY TEST]])
+# qx_db_test(NAME SOURCES ... LIBS ... [SHARDS TEST... [SUMMARY TEST]
+#            [SCREENS SQLITE_SIZE POSTGRES_SIZE]])
 # GoogleTest suites instantiated over the engines (qx::test::engines());
 # CTest runs them twice: NAME_sqlite and NAME_postgres (label "postgres",
 # needs the server that scripts/test.sh starts).
@@ -223,12 +224,15 @@ endfunction()
 # default run as well, so CTest runs them side by side. The SUMMARY test's
 # entry runs after the shards of its engine (a CTest fixture, so selecting it
 # alone runs them too); the shards leave what it sums in the folder named
-# by QX_TEST_SHARD_REPORTS.
+# by QX_TEST_SHARD_REPORTS. SCREENS gives the shards of each engine a
+# screen of that size (QX_TEST_SCREEN, tests/main.cpp), so one run of the
+# shards sees the windows on two screens.
 function(qx_db_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS;SHARDS;SUMMARY" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS;SHARDS;SUMMARY;SCREENS" ${ARGN})
   _qx_test_part(${name} db "${ARG_WIDGETS}" "${ARG_SOURCES}" "${ARG_LIBS};qx_test_support")
   set_property(GLOBAL PROPERTY QX_TEST_SHARDS_${name} "${ARG_SHARDS}")
   set_property(GLOBAL PROPERTY QX_TEST_SUMMARY_${name} "${ARG_SUMMARY}")
+  set_property(GLOBAL PROPERTY QX_TEST_SCREENS_${name} "${ARG_SCREENS}")
 endfunction()
 
 # One CTest entry, as the text of the CTest script qx_test_entries.cmake;
@@ -261,6 +265,7 @@ endfunction()
 function(_qx_shard_entries out program part files)
   get_property(shards GLOBAL PROPERTY QX_TEST_SHARDS_${part})
   get_property(summary GLOBAL PROPERTY QX_TEST_SUMMARY_${part})
+  get_property(screens GLOBAL PROPERTY QX_TEST_SCREENS_${part})
   set(acc "${${out}}")
   set(run ${CMAKE_BINARY_DIR}/test-runs)
   foreach(engine sqlite postgres)
@@ -274,6 +279,14 @@ function(_qx_shard_entries out program part files)
     set(reports ${run}/${part}_reports)
     file(MAKE_DIRECTORY ${reports})
     list(APPEND env "QX_TEST_SHARD_REPORTS=${reports}")
+    if(screens)
+      if(engine STREQUAL "sqlite")
+        list(GET screens 0 screen)
+      else()
+        list(GET screens 1 screen)
+      endif()
+      list(APPEND env "QX_TEST_SCREEN=${screen}")
+    endif()
     foreach(shard IN LISTS shards)
       file(MAKE_DIRECTORY ${run}/${part}_${shard}_${engine})
       _qx_entry(acc ${part}_${shard}_${engine} ${program}

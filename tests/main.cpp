@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstring>
@@ -102,6 +103,20 @@ int main(int argc, char** argv)
     if (ustawienia.isValid()) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ustawienia.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(ustawienia.filePath(QStringLiteral("data"))));
+    }
+    // QX_TEST_SCREEN=1024x768: the offscreen platform's one screen at that
+    // size (its own default is 800x600).
+    if (const QString ekran = qEnvironmentVariable("QX_TEST_SCREEN"); !ekran.isEmpty() && ustawienia.isValid()) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(ekran);
+        QFile plik(ustawienia.filePath(QStringLiteral("screen.json")));
+        if (m.hasMatch() && plik.open(QIODevice::WriteOnly)) {
+            plik.write(QStringLiteral(R"({"screens": [{"name": "QX", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(m.captured(1), m.captured(2))
+                           .toUtf8());
+            plik.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(plik.fileName()));
+        }
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "owners/deduction_items.h"
+#include "core/common/text_helpers.h"
 #include "core/session/session_records.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -166,10 +167,7 @@ QList<int> LataDanegoOpodatkowania(qx::db::Connection& c, int idUdzialowca, int 
 
 QString TekstFiltraLat(const QList<int>& lata)
 {
-    QStringList t;
-    for (int rok : lata)
-        t << QString::number(rok);
-    return QStringLiteral("Filtr obejmuje lata: ") + t.join(QStringLiteral(", "));
+    return QStringLiteral("Filtr obejmuje lata: ") + ListaLat(lata);
 }
 
 void registerDeductionProcedures()

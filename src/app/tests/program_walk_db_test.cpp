@@ -39,6 +39,7 @@
 #include "shell/ribbon/ribbon_tables.h"
 #include "support/program_database.h"
 #include "support/captions.h"
+#include "support/form_fit.h"
 #include <QTableView>
 #include <QTreeWidget>
 #include "walk_windows.h"
@@ -65,6 +66,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStackedWidget>
@@ -101,6 +103,39 @@ constexpr int GrupaZwykla = 50;
 // entry is a fault still to be fixed.
 const QStringList ZnaneBledy = {
 };
+
+// Windows that do not fit their screen yet, by class and screen, each with
+// its reason; any other window that does not fit fails the walk.
+struct PozostaleOkno {
+    const char* klasa;
+    const char* ekran;
+    const char* powod;
+};
+const QList<PozostaleOkno> PozostaleOkna = {
+    {"qx::archive_ui::TFArchiwizacjaWysylanie", "1024x768",
+     "its settings page needs 983 px of height, taller than the screen"},
+    {"qx::vat_ui::TFSumowanieZapisow", "1024x768",
+     "its layout needs 1030 px as it opens (892 px later) and the window keeps that width"},
+    {"qx::assets_ui::TFSrodekTrwaly", "1024x768", "its pages need 1158 px, and its tabs do not fit the screen"},
+    {"qx::assets_ui::TFSrodekTrwaly", "1920x1080",
+     "the purchase page's counterparty frame gives the label \"Adres\" 13 of the 14 px its line needs"},
+    {"qx::vat_ui::TFZleDlugi", "1024x768", "its title needs a frame wider than the screen"},
+};
+
+const char* pozostale(const QString& klasa, const QString& ekran)
+{
+    for (const PozostaleOkno& p : PozostaleOkna)
+        if (klasa == QLatin1String(p.klasa) && ekran == QLatin1String(p.ekran))
+            return p.powod;
+    return nullptr;
+}
+
+// The two screens the walk measures its windows on; each engine's shards
+// run on one (QX_TEST_SCREEN of their CTest entries).
+bool ekranPomiaru(const QSize& s)
+{
+    return s == QSize(1024, 768) || s == QSize(1920, 1080);
+}
 
 bool znany(const QString& opis)
 {
@@ -183,6 +218,8 @@ public:
     // Asked about each modal window while none is pressed; true when it
     // takes the window (and sets Wnetrze) instead of having it closed.
     std::function<bool(QWidget*)> Przejmij;
+    // Shown each modal window before it is closed.
+    std::function<void(QWidget*)> PrzedZamknieciem;
     bool CosOtwarte() const
     {
         QWidget* m = QApplication::activeModalWidget();
@@ -209,6 +246,8 @@ private:
             if (m == Wnetrze || (!Wnetrze && Przejmij && Przejmij(m)))
                 return;
             Zamkniete << tytul(m);
+            if (PrzedZamknieciem)
+                PrzedZamknieciem(m);
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
             else
@@ -298,6 +337,8 @@ struct RaportOdcinka {
     QStringList niedostepneWOknach;
     QStringList niedostepneWOknach48;
     QStringList uciete;
+    QStringList niedopasowane;
+    QString ekran;   // the screen the shard measured on: "1024x768"
     QStringList haki;
     QStringList uruchomione;   // item names and control ids that ran
     QStringList bledy;
@@ -332,6 +373,8 @@ void ZapiszRaport(const QString& plik, const RaportOdcinka& r)
                         {QStringLiteral("niedostepneWOknach"), lista(r.niedostepneWOknach)},
                         {QStringLiteral("niedostepneWOknach48"), lista(r.niedostepneWOknach48)},
                         {QStringLiteral("uciete"), lista(r.uciete)},
+                        {QStringLiteral("niedopasowane"), lista(r.niedopasowane)},
+                        {QStringLiteral("ekran"), r.ekran},
                         {QStringLiteral("haki"), lista(r.haki)},
                         {QStringLiteral("uruchomione"), lista(r.uruchomione)},
                         {QStringLiteral("bledy"), lista(r.bledy)},
@@ -370,6 +413,8 @@ std::optional<RaportOdcinka> CzytajRaport(const QString& plik)
     r.niedostepneWOknach = lista("niedostepneWOknach");
     r.niedostepneWOknach48 = lista("niedostepneWOknach48");
     r.uciete = lista("uciete");
+    r.niedopasowane = lista("niedopasowane");
+    r.ekran = o.value(QLatin1String("ekran")).toString();
     r.haki = lista("haki");
     r.uruchomione = lista("uruchomione");
     r.bledy = lista("bledy");
@@ -392,6 +437,8 @@ void DrukujRaport(const std::string& naglowek, const RaportOdcinka& r, const QSt
     std::printf("[%s] not available in windows of subsystems 4-8, calling no later one: %d: %s\n", n,
                 int(r.niedostepneWOknach48.size()), l(r.niedostepneWOknach48).constData());
     std::printf("[%s] cut in windows: %d: %s\n", n, int(r.uciete.size()), l(r.uciete).constData());
+    std::printf("[%s] not fitting the screen: %d windows: %s\n", n, int(r.niedopasowane.size()),
+                l(r.niedopasowane).constData());
     std::printf("[%s] unfilled hooks: %d: %s\n", n, int(r.haki.size()), l(r.haki).constData());
     if (nigdzie)
         std::printf("[%s] not reachable in any context: %d menu items: %s\n", n, int(nigdzie->size()),
@@ -427,6 +474,10 @@ public:
             bledySql_ << QStringLiteral("SQL %1: %2").arg(sql.simplified().left(300), QString::fromUtf8(e.what()));
         };
         zamykacz_.Przejmij = [this](QWidget* m) { return przejmij(m); };
+        zamykacz_.PrzedZamknieciem = [this](QWidget* m) {
+            if (wPoleceniu_ && klasaOkna(m).startsWith(QStringLiteral("qx::")))
+                zmierz(m, Zamykacz::tytul(m), false);   // the closer's turn: no page shown opens more
+        };
         okno_->show();
     }
     ~Przebieg()
@@ -451,6 +502,8 @@ public:
     int Okien = 0;                    // windows whose commands were pressed
     int PolecenWOknach = 0;
     QStringList Uciete;               // window {class}: what it shows cut
+    QStringList Niedopasowane;        // window {class}: what does not fit the screen
+    double SekundyPomiaru = 0;        // spent measuring the windows
 
     // Runs one command and checks what it left behind.
     void uruchom(const QString& opis, const QString& podpis, const std::function<void()>& polecenie,
@@ -620,6 +673,7 @@ public:
 
     QStringList Zamkniete;
     QStringList Przycisniete;   // each window with the commands pressed in it
+    QStringList Zmierzone;      // each window measured against the screen
 
 private:
     // A command inside a window: a button or an action of one of its menus.
@@ -766,6 +820,9 @@ private:
         const QString okno = Zamykacz::tytul(w);
         const QString klasa = klasaOkna(w);
         zapiszUciete(w, okno);
+        zmierz(w, okno);
+        if (!w)
+            return;
         odmowa_.tryb = Odmawiajacy::Anuluj;
         QStringList wcisniete;
         for (const Cel& c : cele(w)) {
@@ -798,6 +855,42 @@ private:
                 u << UcieteWezly(d);
         if (!u.isEmpty())
             Uciete << okno + QStringLiteral(" {") + klasaOkna(w) + QStringLiteral("}: ") + u.join(QStringLiteral("; "));
+    }
+
+    // What of the window does not fit the screen, on each of its tab pages
+    // (a window a pressed command opened: the page it shows); a fault unless
+    // the window is among the ones left to fit.
+    void zmierz(QWidget* w, const QString& okno, bool strony = true)
+    {
+        const QString klucz = opis_.section(QStringLiteral(" / "), 0, 0) + u'|' + klasaOkna(w) + u'|' + w->windowTitle();
+        if (zmierzone_.contains(klucz))
+            return;
+        zmierzone_.insert(klucz);
+        Zmierzone << opis_ + QStringLiteral(" › ") + okno;
+        QElapsedTimer zegar;
+        zegar.start();
+        QStringList u;
+        const QPointer<QWidget> ww(w);
+        const auto pomiar = [&] {
+            if (ww)
+                u << NiedopasowanieOkna(ww);
+        };
+        if (strony)
+            StronyZakladek(w, pomiar);
+        else
+            pomiar();
+        u.removeDuplicates();
+        SekundyPomiaru += zegar.nsecsElapsed() / 1e9;
+        if (u.isEmpty())
+            return;
+        const QString ekran = w->screen() ? QStringLiteral("%1x%2").arg(w->screen()->size().width())
+                                                .arg(w->screen()->size().height())
+                                          : QString();
+        const QString wpis = okno + QStringLiteral(" {") + klasaOkna(w) + QStringLiteral("} ") + ekran +
+                             QStringLiteral(": ") + u.join(QStringLiteral("; "));
+        Niedopasowane << wpis;
+        if (!pozostale(klasaOkna(w), ekran))
+            Bledy << opis_ + QStringLiteral(": nie mieści się na ekranie: ") + wpis;
     }
 
     static bool dostepny(const Cel& c, QWidget* okno)
@@ -971,6 +1064,7 @@ private:
     QString opis_;             // the command running
     bool wPoleceniu_ = false;  // a walked command runs: the windows it opens are pressed
     QSet<QString> przycisniete_;
+    QSet<QString> zmierzone_;   // as przycisniete_, the windows measured
     QSet<QString> wspolnePrzycisniete_;
     // The messages each window command gave: [from, to) in the recording.
     QList<std::pair<qsizetype, qsizetype>> komunikatyPrzyciskow_;
@@ -1060,6 +1154,10 @@ protected:
         QFile::remove(plikRaportu(testOdcinka, GetParam()));
         WyczyscNiewypelnioneHaki();
         Przebieg p(wybor(), login, haslo, administrator);
+        if (const QScreen* e = QGuiApplication::primaryScreen(); !e || !ekranPomiaru(e->size()))
+            p.Bledy << QStringLiteral("okna mierzy się na ekranie 1024x768 albo 1920x1080 (QX_TEST_SCREEN), nie %1x%2")
+                           .arg(e ? e->size().width() : 0)
+                           .arg(e ? e->size().height() : 0);
         if (!p.zaloguj())
             return p.Bledy << kto + QStringLiteral(": logowanie nieudane");
         // Through the contexts the whole walk took before this one, as a
@@ -1090,6 +1188,9 @@ protected:
         r.niedostepneWOknach = p.NiedostepneWOknach;
         r.niedostepneWOknach48 = p.NiedostepneWOknach48;
         r.uciete = p.Uciete;
+        r.niedopasowane = p.Niedopasowane;
+        if (const QScreen* e = QGuiApplication::primaryScreen())
+            r.ekran = QStringLiteral("%1x%2").arg(e->size().width()).arg(e->size().height());
         // What the commands called unfilled, and what is empty whether
         // called or not (the registry of hooks).
         r.haki = NiewypelnioneHaki();
@@ -1110,6 +1211,11 @@ protected:
         if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
             for (const QString& z : p.Przycisniete)
                 std::printf("[%s] pressed: %s\n", naglowek.c_str(), z.toUtf8().constData());
+        std::printf("[%s] measured against the screen: %d windows in %.2f s\n", naglowek.c_str(),
+                    int(p.Zmierzone.size()), p.SekundyPomiaru);
+        if (qEnvironmentVariableIsSet("QX_WALK_VERBOSE"))
+            for (const QString& z : p.Zmierzone)
+                std::printf("[%s] measured: %s\n", naglowek.c_str(), z.toUtf8().constData());
         std::fflush(stdout);
         ZapiszRaport(plikRaportu(testOdcinka, GetParam()), r);
         return p.Bledy;
@@ -1176,6 +1282,9 @@ TEST_P(ProgramWalkReports, SumsTheShards)
     QStringList brak;
     int bledow = 0;
     double sekund = 0;
+    QStringList niedopasowane;
+    // The screen its shards ran on, read from what they measured.
+    QSet<QString> ekranOdcinkow;
     for (const bool administrator : {true, false}) {
         RaportOdcinka suma;
         QSet<QString> uruchomione;
@@ -1213,6 +1322,9 @@ TEST_P(ProgramWalkReports, SumsTheShards)
                     suma.niedostepneWOknach48 << n;
             }
             dolacz(suma.uciete, r->uciete);
+            dolacz(suma.niedopasowane, r->niedopasowane);
+            if (!r->ekran.isEmpty())
+                ekranOdcinkow.insert(r->ekran);
             dolacz(suma.haki, r->haki);
             for (const QString& u : r->uruchomione)
                 uruchomione.insert(u);
@@ -1228,8 +1340,20 @@ TEST_P(ProgramWalkReports, SumsTheShards)
             if (m.MaObsluge() && !uruchomione.contains(m.NazwaQ()))
                 nigdzie << bezAkceleratora(m.TytulQ());
         DrukujRaport(silnik + " " + suma.kto.toStdString(), suma, &nigdzie);
+        niedopasowane += suma.niedopasowane;
         bledow += int(suma.bledy.size());
     }
+    // An entry of the windows left to fit that no shard of this engine's
+    // screen saw unfitting any more is to be taken off the list.
+    QStringList niepotrzebne;
+    for (const PozostaleOkno& p : PozostaleOkna) {
+        const QString wpis = QStringLiteral("{%1} %2:").arg(QLatin1String(p.klasa), QLatin1String(p.ekran));
+        if (ekranOdcinkow.contains(QLatin1String(p.ekran)) &&
+            std::none_of(niedopasowane.begin(), niedopasowane.end(), [&](const QString& n) { return n.contains(wpis); }))
+            niepotrzebne << wpis;
+    }
+    EXPECT_TRUE(niepotrzebne.isEmpty()) << "windows left to fit that fit now: "
+                                        << niepotrzebne.join(QStringLiteral(", ")).toStdString();
     std::printf("[%s] walk: %d shards, %.1f s in all, %d faults\n", silnik.c_str(),
                 int(std::size(Odcinki)) - int(brak.size()), sekund, bledow);
     std::fflush(stdout);

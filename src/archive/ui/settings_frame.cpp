@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace qx::archive_ui {
@@ -99,14 +100,22 @@ TFrKonfiguracjaArchiwizacji::TFrKonfiguracjaArchiwizacji(QWidget* parent) : QWid
                                  QStringLiteral("Przypomnij o archiwizacji bazy danych po każdych "));
     csArchiwumN = licznik(this, "csArchiwumN", 1, 10000000, 10);
     csArchiwum = licznik(this, "csArchiwum", 1, 365);
+    // The sentence on two lines, the second under the box's caption: on one
+    // it widened the window past a small screen.
+    const int wciecie = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                        style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     przypomnienie->addWidget(cbUruchomArchiwizator);
     przypomnienie->addWidget(csArchiwumN);
     przypomnienie->addWidget(new QLabel(QStringLiteral("operacjach w tabeli  "), this));
-    przypomnienie->addWidget(new QLabel(QStringLiteral("zawierającej zapisy księgowe lecz nie rzadziej niż co "), this));
-    przypomnienie->addWidget(csArchiwum);
-    przypomnienie->addWidget(new QLabel(QStringLiteral("dni"), this));
     przypomnienie->addStretch();
     v->addLayout(przypomnienie);
+    auto* przypomnienie2 = new QHBoxLayout;
+    przypomnienie2->addSpacing(wciecie);
+    przypomnienie2->addWidget(new QLabel(QStringLiteral("zawierającej zapisy księgowe lecz nie rzadziej niż co "), this));
+    przypomnienie2->addWidget(csArchiwum);
+    przypomnienie2->addWidget(new QLabel(QStringLiteral("dni"), this));
+    przypomnienie2->addStretch();
+    v->addLayout(przypomnienie2);
     FrIloscOperacjiDoArchiwizacji1 = new TFrIloscOperacjiDoArchiwizacji(this);
     v->addWidget(FrIloscOperacjiDoArchiwizacji1);
     auto* przyciski = new QHBoxLayout;
@@ -203,11 +212,15 @@ TFrKonfiguracjaArchiwizacji::TFrKonfiguracjaArchiwizacji(QWidget* parent) : QWid
     usuwanie->addWidget(cbUsuwajArchiwa);
     usuwanie->addWidget(csUsuwajArchiwaN);
     usuwanie->addWidget(new QLabel(QStringLiteral("dni"), TabSheet2));
-    usuwanie->addWidget(new QLabel(QStringLiteral("pozostawiając co najmniej "), TabSheet2));
-    usuwanie->addWidget(csZostawKopie);
-    usuwanie->addWidget(new QLabel(QStringLiteral("ostatnich dostępnych "), TabSheet2));
     usuwanie->addStretch();
     t2->addLayout(usuwanie);
+    auto* usuwanie2 = new QHBoxLayout;
+    usuwanie2->addSpacing(wciecie);
+    usuwanie2->addWidget(new QLabel(QStringLiteral("pozostawiając co najmniej "), TabSheet2));
+    usuwanie2->addWidget(csZostawKopie);
+    usuwanie2->addWidget(new QLabel(QStringLiteral("ostatnich dostępnych "), TabSheet2));
+    usuwanie2->addStretch();
+    t2->addLayout(usuwanie2);
     HistoriaArchiwizacji = new TFHistoriaArchiwizacjiFr(TabSheet2);
     HistoriaArchiwizacji->LV->setToolTip(QStringLiteral("Lista archiwów bazy danych dostępnych z tego komputera"));
     t2->addWidget(HistoriaArchiwizacji, 1);

@@ -95,4 +95,22 @@ int UstawBit(int mask, int n)
     return static_cast<int>(static_cast<unsigned>(mask) | bitOf(n));
 }
 
+QString ListaLat(const QList<int>& lata)
+{
+    QStringList t;
+    for (qsizetype i = 0; i < lata.size();) {
+        qsizetype j = i;
+        while (j + 1 < lata.size() && lata.at(j + 1) == lata.at(j) + 1)
+            ++j;
+        if (j - i >= 2) {
+            t << QString::number(lata.at(i)) + QChar(0x2013) + QString::number(lata.at(j));
+        } else {
+            for (qsizetype k = i; k <= j; ++k)
+                t << QString::number(lata.at(k));
+        }
+        i = j + 1;
+    }
+    return t.join(QStringLiteral(", "));
+}
+
 } // namespace qx

@@ -700,7 +700,9 @@ void TFFirma::zbudujUstawienia()
     xlInfoRozliczenia->setObjectName(QStringLiteral("xlInfoRozliczenia"));
     xlInfoRozliczenia->setWordWrap(true);
     xlInfoRozliczenia->setTextFormat(Qt::RichText);
-    g->addWidget(xlInfoRozliczenia, r++, 2);
+    // Under the options across the page: beside them it widened the card
+    // past a small screen.
+    g->addWidget(xlInfoRozliczenia, r++, 0, 1, 3);
     g->setRowStretch(r, 1);
     neMiesiac24dPDOF->setValue(2013);
 
@@ -744,7 +746,8 @@ void TFFirma::zbudujDeklaracje()
     auto* v = new QVBoxLayout(s);
     CAdresNaVAT = PoleWyboru(s, "CAdresNaVAT", QStringLiteral("W PIT4 (ZPIT4) i  VAT zawsze adres siedziby firmy"));
     cbDaneDoNIP2 = PoleWyboru(s, "cbDaneDoNIP2",
-                        QStringLiteral("Do deklaracji NIP-2 przenieś powyższe dane rejestracyjne firmy zamiast danych "
+                        // Two lines, so the page fits a small screen.
+                        QStringLiteral("Do deklaracji NIP-2 przenieś powyższe dane rejestracyjne firmy\nzamiast danych "
                                        "rejestracyjnych poszczególnych udziałowców"));
     CUstawieniaNIPD = PoleWyboru(s, "CUstawieniaNIPD",
                            QStringLiteral("W załączniku NIP-D wykazuj wszystkich udziałowców bez względu na brak zmian w danych"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/filters/book_years.h"
+#include "core/common/text_helpers.h"
 #include "core/data/data_module.h"
 #include "core/data/program_procedures.h"
 #include "framework/filters/tree_filter.h"
@@ -36,10 +37,7 @@ TLataDzialalnosciKsiegi LataDzialalnosciKsiegi(TDataM& dm, const QString& kolumn
         // Read as the query object reads: a failed call is an empty result.
         wynik.Lata.clear();
     }
-    QStringList tekst;
-    for (int rok : wynik.Lata)
-        tekst << QString::number(rok);
-    wynik.Opis = QStringLiteral("Filtr obejmuje lata: ") + tekst.join(QStringLiteral(", "));
+    wynik.Opis = QStringLiteral("Filtr obejmuje lata: ") + ListaLat(wynik.Lata);
 
     // Without years from the procedure, the years of the history itself; as
     // date ranges, which both engines compare the same way.

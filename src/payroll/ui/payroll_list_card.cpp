@@ -120,7 +120,9 @@ QWidget* TFListaPlac::zbudujGlowne()
                                           "dochodowego"),
                            GFormularz);
     art->setWordWrap(true);
-    g->addRow(art, EKwotaPobrana);
+    // The long caption on a line of its own, wrapped at the box's width.
+    g->addRow(art);
+    g->addRow(QString(), EKwotaPobrana);
     EKwotaNaPFRON = new TQXNumEdit(GFormularz);
     g->addRow(QStringLiteral("Kwota pobranego podatku przekazana na PFRON ..."), EKwotaNaPFRON);
     uklad->addWidget(GFormularz);

@@ -101,6 +101,25 @@ TEST(TextHelpers, CharactersXmlDoesNotAllow)
     EXPECT_EQ(KodZnaku(emoji, 0), QStringLiteral("U+1F600"));
 }
 
+// A long run of years becomes one range; runs of two and single years stay.
+TEST(TextHelpers, YearsInARowBecomeARange)
+{
+    const struct {
+        QList<int> lata;
+        const char* tekst;
+    } przypadki[] = {
+        {{}, ""},
+        {{2023}, "2023"},
+        {{2012, 2013}, "2012, 2013"},
+        {{2021, 2022, 2024}, "2021, 2022, 2024"},
+        {{2000, 2001, 2002}, "2000–2002"},
+        {{1999, 2000, 2001, 2002, 2003, 2005, 2007, 2008, 2009}, "1999–2003, 2005, 2007–2009"},
+        {{2024, 2023, 2022}, "2024, 2023, 2022"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(ListaLat(p.lata), QString::fromUtf8(p.tekst)) << p.tekst;
+}
+
 TEST(TextHelpers, Bits)
 {
     EXPECT_TRUE(BitUstawiony(0b1010, 1));

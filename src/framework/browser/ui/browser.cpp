@@ -78,8 +78,8 @@ TFBrowser::TFBrowser(QWidget* owner) : QDialog(owner)
     ukladGora->setContentsMargins(4, 2, 4, 2);
     LBig = new QLabel(QStringLiteral("LBig"), gora);
     LBig->setObjectName(QStringLiteral("LBig"));
+    // One line: the bar is one line high.
     lbInfo = new QLabel(gora);
-    lbInfo->setWordWrap(true);
     lbInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbInfo->hide();
     ELocate = new QLineEdit(gora);

@@ -22,6 +22,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -249,14 +252,30 @@ void TFFormatka::dopasujDoZawartosci()
     // never past the screen, where the scroll bars take over.
     QSize brak(0, 0);
     for (QScrollArea* s : findChildren<QScrollArea*>())
-        if (s->widget() && s->widgetResizable() && s->isVisibleTo(this))
-            brak = brak.expandedTo(s->widget()->minimumSizeHint() - s->viewport()->size());
+        if (s->widget() && s->widgetResizable() && s->isVisibleTo(this)) {
+            // As the scroll area itself takes it: the hint, or a minimum set.
+            QSize potrzeba = s->widget()->minimumSizeHint().expandedTo(s->widget()->minimumSize()) -
+                             s->viewport()->size();
+            // A taller page's vertical scroll bar takes its width from the page.
+            if (s->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !s->verticalScrollBar()->isVisible())
+                potrzeba.rwidth() += s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s);
+            brak = brak.expandedTo(potrzeba);
+        }
     // The header's name is never cut while the screen has room for it, and
     // a button row goes on one line where the screen allows.
     brak.setWidth(qMax(brak.width(), szerokoscNaglowka() - width()));
+    // Its tabs show side by side, none behind the bar's arrows.
+    for (QTabWidget* z : findChildren<QTabWidget*>())
+        if (z->isVisibleTo(this) && z->tabBar()->isVisibleTo(this))
+            brak.setWidth(qMax(brak.width(), z->tabBar()->sizeHint().width() - z->tabBar()->width()));
+    // Nor is its title.
+    brak.setWidth(qMax(brak.width(), SzerokoscDlaTytulu(this, windowTitle()) - frameGeometry().width()));
     for (QWidget* w : findChildren<QWidget*>())
         if (auto* r = dynamic_cast<TUkladPrzyciskow*>(w->layout()); r && w->isVisibleTo(this))
             brak.setWidth(qMax(brak.width(), r->SzerokoscJednejLinii() - w->width()));
+    // Wrapped captions get the height their lines take at that width.
+    if (QLayout* u = layout(); u && u->hasHeightForWidth())
+        brak.setHeight(qMax(brak.height(), u->totalHeightForWidth(width() + brak.width()) - height()));
     const QRect dostepny = ekran->availableGeometry();
     const QSize ramka = frameGeometry().size() - size();
     const QSize rozmiar = (size() + brak).boundedTo(dostepny.size() - ramka);

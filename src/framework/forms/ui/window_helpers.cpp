@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMetaMethod>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -132,6 +134,26 @@ void CheckItemsOnList(QWidget* control, bool checked)
         return;
     }
     throw Exception(QStringLiteral("Nieznany typ obiektu w procedurze CheckItemsOnList"));
+}
+
+int SzerokoscDlaTytulu(const QWidget* okno, const QString& tytul)
+{
+    if (tytul.isEmpty())
+        return 0;
+    QStyleOptionTitleBar o;
+    o.initFrom(okno);
+    o.text = tytul;
+    o.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                      Qt::WindowMinMaxButtonsHint;
+    o.titleBarState = Qt::WindowActive;
+    o.subControls = QStyle::SC_All;
+    constexpr int Proba = 2000;
+    o.rect = QRect(0, 0, Proba, 24);
+    const int etykieta = okno->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, okno).width();
+    // Window managers draw titles bold, as an MDI child's title bar does.
+    QFont czcionka = QApplication::font("QMdiSubWindowTitleBar");
+    czcionka.setBold(true);
+    return QFontMetrics(czcionka).horizontalAdvance(tytul) + (Proba - etykieta) + 4;
 }
 
 void PrzesunPozycjeListy(QListWidget* lista, bool wGore)

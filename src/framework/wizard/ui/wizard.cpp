@@ -40,6 +40,32 @@ QPixmap obrazek(bool wykonany)
     return p;
 }
 
+// A step's caption keeps the room its text takes in bold, as it shows while
+// its step is the current one, wrapped at the width the panel gives it.
+class TEtykietaKroku final : public QLabel {
+public:
+    TEtykietaKroku(const QString& tekst, QWidget* rodzic) : QLabel(tekst, rodzic) { setWordWrap(true); }
+    int heightForWidth(int w) const override
+    {
+        QFont f = font();
+        f.setBold(true);
+        const QMargins m = contentsMargins();
+        const int szerokosc = qMax(1, w - m.left() - m.right() - 2 * margin());
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, szerokosc, 100000), Qt::TextWordWrap, text());
+        return qMax(QLabel::heightForWidth(w), r.height() + m.top() + m.bottom() + 2 * margin());
+    }
+    // The longest word in bold: the least width that cuts none.
+    int NajdluzszeSlowo() const
+    {
+        QFont f = font();
+        f.setBold(true);
+        int w = 0;
+        for (const QString& s : text().split(u' ', Qt::SkipEmptyParts))
+            w = qMax(w, QFontMetrics(f).horizontalAdvance(s));
+        return w;
+    }
+};
+
 QWidget* oknoGlowne()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -159,8 +185,7 @@ void TFWizard::DodajKrok(int krok, const QString& opis)
     auto* obraz = new TObrazekKroku(PanelLeft);
     obraz->setPixmap(ImageUncheck->pixmap());
     UstawTag(obraz, krok);
-    auto* etykieta = new QLabel(opis, PanelLeft);
-    etykieta->setWordWrap(true);
+    auto* etykieta = new TEtykietaKroku(opis, PanelLeft);
     UstawTag(etykieta, krok);
     siatka->addWidget(obraz, wiersz, 0);
     siatka->addWidget(etykieta, wiersz, 1);
@@ -198,6 +223,24 @@ bool TFWizard::Uruchom()
 void TFWizard::showEvent(QShowEvent* e)
 {
     filtrKlawiszy_.Wlacz();
+    // Each step's caption as tall as its text wrapped at its column takes:
+    // the panel's grid gives a row only the caption's hint otherwise.
+    if (QLayout* l = layout())
+        l->activate();
+    // The panel widens, and the window with it, for the longest word.
+    int brak = 0;
+    for (QLabel* l : PanelLeft->findChildren<QLabel*>())
+        if (auto* k = dynamic_cast<TEtykietaKroku*>(l))
+            brak = qMax(brak, k->NajdluzszeSlowo() - k->contentsRect().width());
+    if (brak > 0) {
+        PanelLeft->setFixedWidth(PanelLeft->width() + brak);
+        setFixedSize(width() + brak, height());
+        if (QLayout* l = layout())
+            l->activate();
+    }
+    for (QLabel* l : PanelLeft->findChildren<QLabel*>())
+        if (auto* k = dynamic_cast<TEtykietaKroku*>(l))
+            k->setMinimumHeight(k->heightForWidth(k->width()));
     QDialog::showEvent(e);
     if (pierwszyPokaz_ && Uruchomiony) {
         pierwszyPokaz_ = false;

@@ -257,6 +257,11 @@ TFAbout::TFAbout(QWidget* owner) : QDialog(owner)
     layout->addLayout(buttons);
     bOk_->setFocus();
     FormShow();
+    // As tall as its wrapped paragraphs need at its width.
+    int wysokosc = qMax(height(), layout->totalMinimumSize().height());
+    if (layout->hasHeightForWidth())
+        wysokosc = qMax(wysokosc, layout->totalHeightForWidth(width()));
+    setFixedHeight(wysokosc);
 }
 
 void TFAbout::showEvent(QShowEvent* event)

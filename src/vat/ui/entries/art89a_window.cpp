@@ -13,7 +13,9 @@
 #include "shell/context/working_period.h"
 
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidgetItemIterator>
@@ -66,7 +68,10 @@ TFZleDlugi::TFZleDlugi(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(" Zestawienie faktur oraz kwot, o które można obniżyć podatek należny / należy "
                                   "obniżyć podatek naliczony w związku z art 89a ustawy o VAT"));
     setSizeGripEnabled(true);
-    resize(1000, 560);
+    // Wide enough for its long title where the screen allows.
+    const int naTytul = SzerokoscDlaTytulu(this, windowTitle()) + 8;
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    resize(qMax(1000, ekran ? qMin(naTytul, ekran->availableGeometry().width() - 8) : naTytul), 560);
     auto* uklad = new QVBoxLayout(this);
 
     pcVAT = new QTabWidget(this);

@@ -8,6 +8,7 @@
 #include "framework/forms/modal_result.h"
 #include "framework/forms/widgets.h"
 #include "rights_fixture.h"
+#include "support/form_fit.h"
 #include "test_wizard.h"
 #include <QLabel>
 #include <QPointer>
@@ -151,6 +152,22 @@ TEST_P(Wizard, StepMarksAndTheHighlightedStep)
         // Shown pages stay enabled, the others stay disabled.
         EXPECT_TRUE(k.strona(0)->isEnabled());
         EXPECT_FALSE(k.strona(2)->isEnabled());
+    });
+}
+
+// Long step captions show whole on the steps panel, each also in bold as
+// its step is the current one.
+TEST_P(Wizard, LongStepCaptionsShowWholeAlsoInBold)
+{
+    KreatorTestowy k;
+    k.DodajKrok(3, QStringLiteral("Generowanie nowego planu amortyzacyjnego środka trwałego"));
+    k.DodajKrok(4, QStringLiteral("Wprowadzenie środka trwałego do ewidencji środków"));
+    uruchom(k, [&] {
+        for (int krok : {3, 4, 0}) {
+            k.WyroznijKrok(krok);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(NiedopasowanieOkna(&k), QStringList()) << krok;
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -37,6 +38,10 @@ qsizetype PierwszyNiedozwolonyWXml(QStringView text);
 // code as "U+0001" or "U+1F600".
 QString ZnakNa(QStringView text, qsizetype i);
 QString KodZnaku(QStringView text, qsizetype i);
+
+// Years as a list a line holds: three or more in a row as one range
+// ("2000–2024"), the others one by one, in the given order.
+QString ListaLat(const QList<int>& lata);
 
 // Bit n (0-31) of the mask; another n throws std::invalid_argument.
 bool BitUstawiony(int mask, int n);

@@ -46,6 +46,10 @@ void UstawKontrolki(int operacja, const TWartoscKontrolki& wartosc,
 // procedurze CheckItemsOnList").
 void CheckItemsOnList(QWidget* control, bool checked);
 
+// The frame width a window needs to show its title whole in a title bar
+// as the window's style lays one out.
+int SzerokoscDlaTytulu(const QWidget* okno, const QString& tytul);
+
 // Moves the selected entry one place up or down and keeps it selected.
 void PrzesunPozycjeListy(QListWidget* lista, bool wGore);
 
