@@ -7,7 +7,8 @@
 // into the grid in that order and in the default date order (the keys, the
 // window's typing pause, the row found), each until its result is shown and
 // the screen painted (counted_ms until the count behind the scroll bar has
-// landed too), and the sum panel's button, until the sum is shown. The
+// landed too; first_ms the first action of the window, before any page it
+// reads is held), and the sum panel's button, until the sum is shown. The
 // counter longest_return_ms is the longest stretch away from the event loop,
 // rss_kb the memory once the click has landed. Each stands beside its bare
 // statement ("<name>/Bare") and a plain painted run of the same work
@@ -418,7 +419,7 @@ void headerClick(benchmark::State& state, Fixture* f)
     }
     state.counters["rss_open_kb"] = double(residentKilobytes());
     qx::bench::LongestReturn watch;
-    double counted = 0, read = 0;
+    double counted = 0, read = 0, first = -1;
     for (auto _ : state) {
         QElapsedTimer since;
         since.start();
@@ -427,6 +428,7 @@ void headerClick(benchmark::State& state, Fixture* f)
         read += double(since.nsecsElapsed()) / 1e6;
         grid.repaint();
         state.PauseTiming();
+        first = first < 0 ? double(since.nsecsElapsed()) / 1e6 : first;
         qx::bench::DoWyladowania(grid);
         counted += double(since.nsecsElapsed()) / 1e6;
         state.counters["rss_kb"] = double(residentKilobytes());
@@ -439,6 +441,7 @@ void headerClick(benchmark::State& state, Fixture* f)
     }
     state.counters["read_ms"] = perIteration(read, state);
     state.counters["counted_ms"] = perIteration(counted, state);
+    state.counters["first_ms"] = first;
     state.counters["longest_return_ms"] = watch.milliseconds();
     w.liczniki(state);
 }
@@ -451,7 +454,7 @@ void ctrlEnd(benchmark::State& state, Fixture* f)
     Okno w(f);
     qx::TQXDBGrid& grid = w.grid();
     qx::bench::LongestReturn watch;
-    double read = 0;
+    double read = 0, first = -1;
     for (auto _ : state) {
         QElapsedTimer since;
         since.start();
@@ -460,6 +463,7 @@ void ctrlEnd(benchmark::State& state, Fixture* f)
         read += double(since.nsecsElapsed()) / 1e6;
         grid.repaint();
         state.PauseTiming();
+        first = first < 0 ? double(since.nsecsElapsed()) / 1e6 : first;
         qx::bench::DoWyladowania(grid);
         if (grid.currentIndex().row() != grid.Model()->rowCount() - 1)
             state.SkipWithError("Ctrl+End did not reach the last row");
@@ -469,6 +473,7 @@ void ctrlEnd(benchmark::State& state, Fixture* f)
         state.ResumeTiming();
     }
     state.counters["read_ms"] = perIteration(read, state);
+    state.counters["first_ms"] = first;
     state.counters["longest_return_ms"] = watch.milliseconds();
     w.liczniki(state);
 }
@@ -536,7 +541,7 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
     }
     qx::bench::LongestReturn watch;
     int n = 0;
-    double counted = 0, read = 0, afterPause = 0;
+    double counted = 0, read = 0, afterPause = 0, first = -1;
     for (auto _ : state) {
         ++n;
         const QString text = typed(byContractor, n);
@@ -552,6 +557,7 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
         grid.repaint();
         afterPause += double(since.nsecsElapsed() - paused) / 1e6;
         state.PauseTiming();
+        first = first < 0 ? double(since.nsecsElapsed()) / 1e6 : first;
         state.counters["typing_ms"] = double(lastKey) / 1e6;
         // The row found: the contractor typed, or the first day at or after the date typed.
         const QModelIndex at = grid.currentIndex();
@@ -575,6 +581,7 @@ void locate(benchmark::State& state, Fixture* f, bool byContractor)
     state.counters["read_ms"] = read / double(std::max(1, n));
     state.counters["after_pause_ms"] = afterPause / double(std::max(1, n));
     state.counters["counted_ms"] = counted / double(std::max(1, n));
+    state.counters["first_ms"] = first;
     state.counters["longest_return_ms"] = watch.milliseconds();
     w.liczniki(state);
 }
