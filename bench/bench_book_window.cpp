@@ -617,8 +617,14 @@ void sumPanel(benchmark::State& state, Fixture* f)
     w.liczniki(state);
 }
 
+// Firm 1 and its year 2013, the bare statements' values.
+const qx::db::Params& rokFirmy()
+{
+    static const qx::db::Params p(QVariantList{1, QDate(2013, 1, 1), QDate(2014, 1, 1)});
+    return p;
+}
+
 // The bare sum with the same conditions.
-const qx::db::Params& rokFirmy();
 const QString kSumaBare = QStringLiteral("select sum(KWOTA_ZAPISU) from RV_ZAPIS where ID_FIRMY_ABS = ? and "
                                          "KOLUMNA <> 0 and DATA_ZAPISU >= ? and DATA_ZAPISU < ?");
 
@@ -656,12 +662,6 @@ void barePaintedSum(benchmark::State& state, Fixture* f)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-}
-
-const qx::db::Params& rokFirmy()
-{
-    static const qx::db::Params p(QVariantList{1, QDate(2013, 1, 1), QDate(2014, 1, 1)});
-    return p;
 }
 
 // The yearly chart of the book: every month of the year.
