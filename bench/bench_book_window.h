@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The book list window's fixture and grid: one firm's book of a year and
-// the window's grid over it, as the window sets it up.
-#include "bench_book_list.h"
+// The book list window's fixture: one firm's book of a year.
 #include "bench_book_year.h"
 #include "bench_profile.h"
-#include "book_browse/book_list/book_list.h"
-#include "dictionaries_ui/office_bank_lists.h"
 #include "framework/grid/db_grid.h"
 #include "platform/db/connection.h"
 #include <QCoreApplication>
-#include <vector>
 
 namespace qx::bench {
 
@@ -47,48 +42,5 @@ inline void DoWyladowania(const qx::TQXDBGrid& grid)
     for (int i = 0; i < 600000 && (grid.Busy() || !grid.Model()->RowsCounted()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
-// The window's grid: the kind-1 list of firm 1 in 2013, its columns
-// captioned and shown as the window sets them, shown, opened and counted.
-struct SiatkaKsiegi {
-    SiatkaKsiegi()
-    {
-        ListaKsiegi(ds, 1, 2013);
-        grid.setObjectName(QStringLiteral("FBenchKsiega.DBGrid"));
-        grid.SetDataSet(&ds);
-        grid.resize(1400, 700);
-        grid.show();
-        grid.Init();
-        std::vector<qx::dictionaries_ui::KolumnaListy> kolumny;
-        for (const auto& k : qx::book_browse::KolumnyListyKsiegi(1, {8.5, 5.5, 3, 17, 15, 10})) {
-            kolumny.push_back({k.Kolumna, k.Podpis, k.Szerokosc});
-            if (k.Widok == qx::book_browse::WidokKolumny::Kwota)
-                grid.Model()->SetKind(k.Kolumna, qx::BrowseModel::Kind::Money);
-            else if (k.Kolumna.startsWith(QLatin1String("data_"), Qt::CaseInsensitive))
-                grid.Model()->SetKind(k.Kolumna, qx::BrowseModel::Kind::Date);
-        }
-        qx::dictionaries_ui::UstawKolumnyListy(&grid, kolumny);
-        DoWyladowania(grid);
-        grid.repaint();
-    }
-    // The logical index of a result column.
-    int kolumna(const QString& nazwa) const
-    {
-        const QStringList nazwy = grid.Model()->ColumnNames();
-        for (int i = 0; i < nazwy.size(); ++i)
-            if (nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-    int visibleColumns() const
-    {
-        int n = 0;
-        for (int c = 0; c < grid.Model()->columnCount(); ++c)
-            n += grid.isColumnHidden(c) ? 0 : 1;
-        return n;
-    }
-    qx::TQXADODataSet ds;
-    qx::TQXDBGrid grid;
-};
 
 } // namespace qx::bench

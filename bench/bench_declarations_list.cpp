@@ -15,6 +15,7 @@
 #include "framework/grid/dataset.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -46,17 +47,25 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     c.exec(QStringLiteral("insert into RV_UZYTKOWNIK (ID, NAZWA) values (9001, 'Podpis 1'), (9002, 'Podpis 2')"));
     // Fifty a day from 1990 on; every tenth another firm's, every twentieth
     // an owner's template; the status codes go round the paper and
-    // electronic ones.
-    c.exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, NAZWA, KOMENTARZ, "
-                          "WLASCIWA, DATA, STATUS_KOD, STATUS, ID_PODPISUJACEGO, SERWER_ED) "
-                          "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                          "select n.i, case when n.i % 10 = 0 then 4 else 3 end, "
-                          "case when n.i % 20 = 0 then 9003 when n.i % 3 = 0 then 9002 else 9001 end, ")
-               .arg(kDeclarations)
-           + miesiac
-           + QStringLiteral(", 'Deklaracja ' || n.i, 'Uwagi ' || n.i, n.i % 2, ") + miesiac
-           + QStringLiteral(", case n.i % 5 when 0 then 0 when 1 then 800 when 2 then 901 when 3 then 903 else 200 end, "
-                            "'stan', 9001 + n.i % 2, 'T' from n"));
+    // electronic ones. Written in steps with no statement time limit: a
+    // million rows in one statement outlast the session's limit on a
+    // durable server.
+    constexpr int krok = 100'000;
+    constexpr int bezLimitu = 0;
+    for (int od = 1; od <= kDeclarations; od += krok) {
+        const int do_ = std::min(kDeclarations, od + krok - 1);
+        c.exec(QStringLiteral("insert into RV_DEKLARACJA (ID, ID_UDZIALOWCA, ID_WZORCA, MIESIAC_ROK, NAZWA, KOMENTARZ, "
+                              "WLASCIWA, DATA, STATUS_KOD, STATUS, ID_PODPISUJACEGO, SERWER_ED) "
+                              "with recursive n(i) as (select %1 union all select i + 1 from n where i < %2) "
+                              "select n.i, case when n.i % 10 = 0 then 4 else 3 end, "
+                              "case when n.i % 20 = 0 then 9003 when n.i % 3 = 0 then 9002 else 9001 end, ")
+                       .arg(od)
+                       .arg(do_)
+                   + miesiac + QStringLiteral(", 'Deklaracja ' || n.i, 'Uwagi ' || n.i, n.i % 2, ") + miesiac
+                   + QStringLiteral(", case n.i % 5 when 0 then 0 when 1 then 800 when 2 then 901 when 3 then 903 "
+                                    "else 200 end, 'stan', 9001 + n.i % 2, 'T' from n"),
+               {}, bezLimitu);
+    }
     c.commit();
     qx::bench::SettleTables(c, {"RV_DEKLARACJA", "RV_WZORZEC_DEKLARACJI", "RV_UZYTKOWNIK"});
     f->browse.Attach(std::shared_ptr<qx::db::Database>(f->db.get(), [](qx::db::Database*) {}));

@@ -4,8 +4,10 @@
 #include "bench_profile.h"
 #include "schema/schema.h"
 #include <benchmark/benchmark.h>
-#include <memory>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,9 +25,9 @@ public:
     {
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                times_[plain(r.benchmark_name())] = r.GetAdjustedRealTime();
             else if (r.aggregate_name == "median")
-                medians_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                medians_[plain(r.benchmark_name())] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -75,6 +77,21 @@ private:
     static bool endsWith(const std::string& s, const std::string& end)
     {
         return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    }
+    // The name without the parts a fixed count of iterations or
+    // repetitions adds ("/iterations:8", "/repeats:5"), so that a figure
+    // and its references match by name whatever their counts.
+    static std::string plain(std::string name)
+    {
+        for (const char* part : {"/iterations:", "/repeats:"}) {
+            for (std::size_t at = name.find(part); at != std::string::npos; at = name.find(part)) {
+                std::size_t end = at + std::strlen(part);
+                while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])))
+                    ++end;
+                name.erase(at, end - at);
+            }
+        }
+        return name;
     }
     // The name without the suffix of the repetitions' mean.
     static std::string stem(const std::string& name)

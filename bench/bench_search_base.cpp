@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search base: the document search's first screen for a four-letter
 // word over 1,000,000 digests beside the bare trigram query "limit 100" and
-// a plain LIKE scan of the digest; and the rebuild of 200,000 book entries
-// (kind 8) beside a raw INSERT ... SELECT of its columns with the same index
-// work, on a database of their own. The databases are made by the program's own schema. SQLite
+// a plain LIKE scan of the digest; and the rebuild of QX_BENCH_SEARCH_ENTRIES
+// book entries (default 200,000; kind 8) beside a raw INSERT ... SELECT of
+// its columns with the same index work, on a database of their own, each
+// run five times (an iteration a repetition: one run takes seconds). The databases are made by the program's own schema. SQLite
 // always; PostgreSQL too when QX_TEST_PG_HOST names a server.
 #include "app/registration.h"
 #include "bench_profile.h"
@@ -23,7 +24,10 @@
 namespace {
 
 constexpr int kDigests = 1'000'000;
-constexpr int kEntries = 200'000;
+const int kEntries = qEnvironmentVariableIntValue("QX_BENCH_SEARCH_ENTRIES") > 0
+                         ? qEnvironmentVariableIntValue("QX_BENCH_SEARCH_ENTRIES")
+                         : 200'000;
+constexpr int kRebuildRuns = 5;
 constexpr int kScreen = 100;
 // One digest in 10,000 holds the word.
 const char* const kWord = "zyta";
@@ -188,7 +192,14 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/BareTrigramLimit100").c_str(), bareTrigram, f);
         benchmark::RegisterBenchmark((name + "/SearchFirstScreen").c_str(), firstScreen, f);
         benchmark::RegisterBenchmark((name + "/PlainLikeScan").c_str(), plainLikeScan, f);
-        benchmark::RegisterBenchmark((name + "/RawInsertSelect").c_str(), rawInsertSelect, f)->Iterations(1);
-        benchmark::RegisterBenchmark((name + "/Rebuild200000Entries").c_str(), rebuild, f)->Iterations(1);
+        const std::string rebuilt = "/Rebuild" + std::to_string(kEntries) + "Entries";
+        benchmark::RegisterBenchmark((name + rebuilt + "/Bare").c_str(), rawInsertSelect, f)
+            ->Iterations(1)
+            ->Repetitions(kRebuildRuns)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + rebuilt).c_str(), rebuild, f)
+            ->Iterations(1)
+            ->Repetitions(kRebuildRuns)
+            ->Unit(benchmark::kMillisecond);
     });
 }
