@@ -307,21 +307,30 @@ void rate(benchmark::State& state, qx::db::Database* db)
         benchmark::DoNotOptimize(qx::payroll::UstalStawkePodatku(c, kEmployee, 0, QDate(2024, 12, 31)));
 }
 
-// The two statements of the rate, bare: the sums, then the year's scale.
+// The two statements of the rate, bare: the sums, then the year's scale,
+// each placeholder written as the value the program binds for the rate
+// timed above (the list of 2024-12-31 not saved yet).
 void rateBare(benchmark::State& state, qx::db::Database* db)
 {
     QSqlDatabase& qt = db->connection(qx::db::LogicalConnection::Edit).qt();
-    const QString sums = qx::payroll::ZapytanieWczesniejszychPozycji()
-                             .replace(QStringLiteral("p.ID_PRACOWNIKA = ?"),
-                                      QStringLiteral("p.ID_PRACOWNIKA = %1").arg(kEmployee))
-                             .replace(QStringLiteral("l.ID <> ?"), QStringLiteral("l.ID <> 0"))
-                             .replace(QStringLiteral("l.DATA_LISTY >= ?"), QStringLiteral("l.DATA_LISTY >= '2024-01-01'"))
-                             .replace(QStringLiteral("l.DATA_LISTY < ?"), QStringLiteral("l.DATA_LISTY < '2024-12-01'"));
+    const QStringList values{QStringLiteral("'2025-01-01'"), QStringLiteral("'2025-01-01'"),
+                             QStringLiteral("'2025-01-01'"), QString::number(kEmployee),
+                             QStringLiteral("0"),            QStringLiteral("'2024-01-01'"),
+                             QStringLiteral("'2024-12-31'"), QStringLiteral("'2024-12-31'"),
+                             QStringLiteral("0")};
+    QString sums = qx::payroll::ZapytanieWczesniejszychPozycji();
+    for (const QString& v : values)
+        sums.replace(sums.indexOf(u'?'), 1, v);
+    const QString scale = QStringLiteral("select DATA_OD, WARTOSC_OD, STAWKA, KWOTA_ZMNIEJSZAJACA from RV_STAWKA_PD "
+                                         "where ROK = 2024");
+    // A statement that fails reads nothing: it would time an error.
+    if (sums.contains(u'?') || qx::bench::bareRead(qt, sums) == 0 || qx::bench::bareRead(qt, scale) == 0) {
+        state.SkipWithError("the bare statements read nothing");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(qx::bench::bareRead(qt, sums));
-        benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select DATA_OD, WARTOSC_OD, STAWKA, KWOTA_ZMNIEJSZAJACA from RV_STAWKA_PD "
-                               "where ROK = 2024")));
+        benchmark::DoNotOptimize(qx::bench::bareRead(qt, scale));
     }
 }
 
