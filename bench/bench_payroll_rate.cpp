@@ -145,6 +145,18 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
+// The lines taken back by the runs before leave dead rows on PostgreSQL,
+// which the bench server, without autovacuum, would keep: each run starts,
+// untimed, without them, as a list saved once would.
+void settleLines(benchmark::State& state, qx::db::Connection& c)
+{
+    if (c.engine() != qx::db::Engine::PostgreSQL)
+        return;
+    state.PauseTiming();
+    c.exec(QStringLiteral("vacuum RV_POZYCJA_LISTY_PLAC"), {}, 0);
+    state.ResumeTiming();
+}
+
 // The December list's lines as the list's functions compute and save them
 // together: each input read once for all the lines (the employees' rates,
 // their insurance titles, the lines' benefits), each line computed, the
@@ -155,6 +167,7 @@ void payrollList(benchmark::State& state, qx::db::Database* db)
     auto& c = db->connection(qx::db::LogicalConnection::Edit);
     const QDate okresDo(2024, 12, 31);
     for (auto _ : state) {
+        settleLines(state, c);
         c.begin();
         if (!PobierzStawkiZUS(c, kFirm, kNewListDate)) {
             state.SkipWithError("no ZUS rates");
@@ -213,6 +226,7 @@ void payrollListLineByLine(benchmark::State& state, qx::db::Database* db)
     auto& c = db->connection(qx::db::LogicalConnection::Edit);
     const QDate okresDo(2024, 12, 31);
     for (auto _ : state) {
+        settleLines(state, c);
         c.begin();
         if (!PobierzStawkiZUS(c, kFirm, kNewListDate)) {
             state.SkipWithError("no ZUS rates");
@@ -288,6 +302,7 @@ void payrollListPlain(benchmark::State& state, qx::db::Database* db)
     const Params values(QVariantList{kFirstNewLine, kNewList, QDate(1900, 1, 1), QDate(2024, 12, 31), kNewList,
                                      QDate(2024, 1, 1), QDate(2024, 12, 1), kFirstNewLine});
     for (auto _ : state) {
+        settleLines(state, c);
         c.begin();
         const int written = c.exec(insert, values, 0).rowsAffected();
         const qx::payroll::TSumyListy sumy = qx::payroll::SumyListy(c, kNewList);
