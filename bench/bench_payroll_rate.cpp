@@ -6,17 +6,18 @@
 //
 // The list: a firm of 1,000 employees with the lists of January to
 // November (11,000 lines); the December list's lines computed and saved
-// one by one with the program's functions, as the line form does (the
-// employee's earlier lists of the year and the scale, the insurance titles,
-// the line's benefits, the computation, the insert), then the list's
-// totals, in one transaction taken back at the end. Its plain reference is
-// one INSERT ... SELECT reading the same sums and writing the same lines,
-// then the same totals.
+// with the program's functions (the employees' earlier lists of the year
+// and the scale, the insurance titles, the lines' benefits, the
+// computation, the insert), then the list's totals, in one transaction
+// taken back at the end: each input read once for the whole list, and
+// again line by line as the line form does. Its plain reference is one
+// INSERT ... SELECT reading the same sums and writing the same lines, then
+// the same totals.
 //
 // The rate: UstalStawkePodatku for one employee among 1,000,000 lines
 // (1,000 employees of one office, 1,000 lists), beside the two statements
-// it runs done bare, and beside the same employee's rate in a table of his
-// 1,000 lines alone.
+// it runs done bare on the same table, and beside the same employee's rate
+// in a table of his 1,000 lines alone.
 #include "app/registration.h"
 #include "bench_profile.h"
 #include "bench_ratios.h"
@@ -26,6 +27,8 @@
 #include "platform/db/database.h"
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -59,8 +62,10 @@ QString numbers(int n)
     return QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ").arg(n);
 }
 
+// The bench's own scale in place of those a new database holds.
 void taxScale(qx::db::Connection& c)
 {
+    c.exec(QStringLiteral("delete from RV_STAWKA_PD"));
     c.exec(QStringLiteral("insert into RV_STAWKA_PD (ID, ROK, WARTOSC_OD, STAWKA) values (1, 2024, 0, 120000), "
                           "(2, 2024, 1200000000, 320000)"));
 }
@@ -102,6 +107,7 @@ std::unique_ptr<qx::db::Database> payrollFirm(qx::db::Engine engine, QTemporaryD
     auto& c = db->connection(qx::db::LogicalConnection::Edit);
     c.begin();
     taxScale(c);
+    c.exec(QStringLiteral("delete from RV_STAWKA_ZUS"));
     c.exec(QStringLiteral("insert into RV_STAWKA_ZUS (ID, DATA_OD, EMERYTALNE, RENTOWE_PLATNIK, RENTOWE_UBEZP, CHOROBOWE, "
                           "WYPADKOWE, ZDROWOTNE_P, ZDROWOTNE_O, FP, FGSP, PLACA_MINIMALNA) values "
                           "(1, ?, 195200, 65000, 15000, 24500, 16700, 90000, 77500, 24500, 1000, 42420000)"),
@@ -139,13 +145,88 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
     return f;
 }
 
-// The December list, each line computed and saved as its form does.
+// The lines taken back by the runs before leave dead rows on PostgreSQL,
+// which the bench server, without autovacuum, would keep: each run starts,
+// untimed, without them, as a list saved once would.
+void settleLines(benchmark::State& state, qx::db::Connection& c)
+{
+    if (c.engine() != qx::db::Engine::PostgreSQL)
+        return;
+    state.PauseTiming();
+    c.exec(QStringLiteral("vacuum RV_POZYCJA_LISTY_PLAC"), {}, 0);
+    state.ResumeTiming();
+}
+
+// The December list's lines as the list's functions compute and save them
+// together: each input read once for all the lines (the employees' rates,
+// their insurance titles, the lines' benefits), each line computed, the
+// lines written several to a statement.
 void payrollList(benchmark::State& state, qx::db::Database* db)
 {
     using namespace qx::payroll;
     auto& c = db->connection(qx::db::LogicalConnection::Edit);
     const QDate okresDo(2024, 12, 31);
     for (auto _ : state) {
+        settleLines(state, c);
+        c.begin();
+        if (!PobierzStawkiZUS(c, kFirm, kNewListDate)) {
+            state.SkipWithError("no ZUS rates");
+            break;
+        }
+        const TStawkiZUS stawki = BiezaceStawkiZUS;
+        QList<int> pracownicy, pozycje;
+        for (int e = 1; e <= kEmployees; ++e) {
+            pracownicy << e;
+            pozycje << kFirstNewLine + e;
+        }
+        const QHash<int, TStawkaPodatku> stawkiPodatku = UstalStawkiPodatku(c, pracownicy, kNewList, kNewListDate);
+        const QHash<int, TTytulyUbezpieczen> tytuly = TytulyUbezpieczen(c, pracownicy, okresDo);
+        const QHash<int, TSumySwiadczen> swiadczenia = SumujSwiadczenia(c, pozycje, false);
+        QList<TPozycjaListy> linie;
+        linie.reserve(kEmployees);
+        for (int e = 1; e <= kEmployees; ++e) {
+            TPozycjaListy p;
+            p.Id = kFirstNewLine + e;
+            p.IdNaglowka = kNewList;
+            p.IdPracownika = e;
+            p.PlacaZasadnicza = Currency::fromRaw(60000000 + qint64(e) * 10000);
+            p.KosztUzyskania = Currency::fromWhole(250);
+            p.OdliczenieOdPodatku = Currency::fromWhole(300);
+            p.ObliczajAutomatycznie = true;
+            p.StawkaPodatku = stawkiPodatku.value(e).Stawka;
+            if (const auto t = tytuly.constFind(e); t != tytuly.cend()) {
+                p.OEmerytalne = t->Ubezpieczenia.Emerytalne;
+                p.ORentowe = t->Ubezpieczenia.Rentowe;
+                p.OChorobowe = t->Ubezpieczenia.Chorobowe;
+                p.OWypadkowe = t->Ubezpieczenia.Wypadkowe;
+                p.OZdrowotne = t->Ubezpieczenia.Zdrowotne;
+            }
+            const TSkladnikiZUS s = ObliczPozycje(p, swiadczenia.value(p.Id), stawki, kNewListDate);
+            p.ZaliczkaNaPodatek = s.Zaliczka_Na_Podatek;
+            p.ZdrowotnePobrane = s.Ubezpieczenie_Zdrowotne_Pobrane;
+            p.ZdrowotneOdliczone = s.Ubezpieczenie_Zdrowotne_Odliczone;
+            p.Naleznosc = s.Naleznosc;
+            linie << p;
+        }
+        WstawPozycje(c, linie);
+        const TSumyListy sumy = SumyListy(c, kNewList);
+        c.rollback();
+        if (sumy.Ilosc != kEmployees) {
+            state.SkipWithError("lines missing");
+            break;
+        }
+        benchmark::DoNotOptimize(sumy.Brutto);
+    }
+}
+
+// The same list, each line computed and saved alone as its form does.
+void payrollListLineByLine(benchmark::State& state, qx::db::Database* db)
+{
+    using namespace qx::payroll;
+    auto& c = db->connection(qx::db::LogicalConnection::Edit);
+    const QDate okresDo(2024, 12, 31);
+    for (auto _ : state) {
+        settleLines(state, c);
         c.begin();
         if (!PobierzStawkiZUS(c, kFirm, kNewListDate)) {
             state.SkipWithError("no ZUS rates");
@@ -221,6 +302,7 @@ void payrollListPlain(benchmark::State& state, qx::db::Database* db)
     const Params values(QVariantList{kFirstNewLine, kNewList, QDate(1900, 1, 1), QDate(2024, 12, 31), kNewList,
                                      QDate(2024, 1, 1), QDate(2024, 12, 1), kFirstNewLine});
     for (auto _ : state) {
+        settleLines(state, c);
         c.begin();
         const int written = c.exec(insert, values, 0).rowsAffected();
         const qx::payroll::TSumyListy sumy = qx::payroll::SumyListy(c, kNewList);
@@ -240,21 +322,30 @@ void rate(benchmark::State& state, qx::db::Database* db)
         benchmark::DoNotOptimize(qx::payroll::UstalStawkePodatku(c, kEmployee, 0, QDate(2024, 12, 31)));
 }
 
-// The two statements of the rate, bare: the sums, then the scale.
+// The two statements of the rate, bare: the sums, then the year's scale,
+// each placeholder written as the value the program binds for the rate
+// timed above (the list of 2024-12-31 not saved yet).
 void rateBare(benchmark::State& state, qx::db::Database* db)
 {
     QSqlDatabase& qt = db->connection(qx::db::LogicalConnection::Edit).qt();
-    const QString sums = qx::payroll::ZapytanieWczesniejszychPozycji()
-                             .replace(QStringLiteral("p.ID_PRACOWNIKA = ?"),
-                                      QStringLiteral("p.ID_PRACOWNIKA = %1").arg(kEmployee))
-                             .replace(QStringLiteral("l.ID <> ?"), QStringLiteral("l.ID <> 0"))
-                             .replace(QStringLiteral("l.DATA_LISTY >= ?"), QStringLiteral("l.DATA_LISTY >= '2024-01-01'"))
-                             .replace(QStringLiteral("l.DATA_LISTY < ?"), QStringLiteral("l.DATA_LISTY < '2024-12-01'"));
+    const QStringList values{QStringLiteral("'2025-01-01'"), QStringLiteral("'2025-01-01'"),
+                             QStringLiteral("'2025-01-01'"), QString::number(kEmployee),
+                             QStringLiteral("0"),            QStringLiteral("'2024-01-01'"),
+                             QStringLiteral("'2024-12-31'"), QStringLiteral("'2024-12-31'"),
+                             QStringLiteral("0")};
+    QString sums = qx::payroll::ZapytanieWczesniejszychPozycji();
+    for (const QString& v : values)
+        sums.replace(sums.indexOf(u'?'), 1, v);
+    const QString scale = QStringLiteral("select DATA_OD, WARTOSC_OD, STAWKA, KWOTA_ZMNIEJSZAJACA from RV_STAWKA_PD "
+                                         "where ROK = 2024");
+    // A statement that fails reads nothing: it would time an error.
+    if (sums.contains(u'?') || qx::bench::bareRead(qt, sums) == 0 || qx::bench::bareRead(qt, scale) == 0) {
+        state.SkipWithError("the bare statements read nothing");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(qx::bench::bareRead(qt, sums));
-        benchmark::DoNotOptimize(qx::bench::bareRead(
-            qt, QStringLiteral("select STAWKA from RV_STAWKA_PD where WARTOSC_OD <= 1000 and ROK = 2024 "
-                               "order by WARTOSC_OD desc limit 1")));
+        benchmark::DoNotOptimize(qx::bench::bareRead(qt, scale));
     }
 }
 
@@ -268,6 +359,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((name + "/PayrollList1000").c_str(), payrollList, f->firm.get())
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/PayrollList1000/Bare").c_str(), payrollListPlain, f->firm.get())
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/PayrollList1000LineByLine").c_str(), payrollListLineByLine,
+                                     f->firm.get())
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/PayrollList1000LineByLine/Bare").c_str(), payrollListPlain,
+                                     f->firm.get())
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/RateIn1000Lines").c_str(), rate, f->small.get());
         benchmark::RegisterBenchmark((name + "/RateIn1000000Lines").c_str(), rate, f->large.get());

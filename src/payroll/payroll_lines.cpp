@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "vat/vat_line.h"
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace qx::payroll {
@@ -134,12 +135,113 @@ QString nazwy()
     return n.join(QStringLiteral(", "));
 }
 
+// A statement of one row or of a few hundred: prepared once on PostgreSQL
+// and run by its name after, as a list's lines run the same texts again and
+// again.
+qx::db::Params ograniczone(QVariantList wartosci)
+{
+    qx::db::Params p(std::move(wartosci));
+    p.bounded = true;
+    return p;
+}
+
 Currency suma(qx::db::Connection& c, const QString& kody, int idPozycji)
 {
     auto r = c.exec(QStringLiteral("select cast(sum(KWOTA) as bigint) from RV_SWIADCZENIE where KOD_SWIADCZENIA in (")
                         + kody + QStringLiteral(") and ID_POZYCJI_LISTY_PLAC = ?"),
-                    qx::db::Params(QVariantList{idPozycji}));
+                    ograniczone(QVariantList{idPozycji}));
     return r.eof() ? Currency() : Currency::fromStored(r.value(0));
+}
+
+// The distinct identifiers in groups of at most 500, each group's
+// placeholders and values: a read of a group stays under every engine's
+// limit of bound values.
+struct Grupa {
+    QString miejsca;   // "?, ?, ..."
+    QVariantList wartosci;
+};
+QList<Grupa> grupy(const QList<int>& id)
+{
+    QList<int> rozne = id;
+    std::sort(rozne.begin(), rozne.end());
+    rozne.erase(std::unique(rozne.begin(), rozne.end()), rozne.end());
+    constexpr qsizetype kWGrupie = 500;
+    QList<Grupa> g;
+    for (qsizetype i = 0; i < rozne.size(); i += kWGrupie) {
+        Grupa n;
+        QStringList m;
+        for (qsizetype k = i; k < std::min(rozne.size(), i + kWGrupie); ++k) {
+            m << QStringLiteral("?");
+            n.wartosci << rozne[k];
+        }
+        n.miejsca = m.join(QStringLiteral(", "));
+        g << n;
+    }
+    return g;
+}
+
+// The list's date's rules: from 2020 the month that crosses a bracket is
+// taxed in parts (art. 32 ust. 1 of the income-tax act in its wording from
+// then on) and every earlier list of the year counts, before that only the
+// lists before the list month.
+bool progresja(const QDate& dataListy)
+{
+    return dataListy >= QDate(2020, 1, 1);
+}
+
+QDate granicaStawki(const QDate& dataListy)
+{
+    return progresja(dataListy) ? dataListy.addDays(1) : QDate(dataListy.year(), dataListy.month(), 1);
+}
+
+// The earlier lines' sums at `od` in r, then `od + 3`.
+void sumyWczesniejszych(TStawkaPodatku& w, const qx::db::Result& r, int od)
+{
+    w.Brutto = Currency::fromStored(r.value(od));
+    w.Skladki = Currency::fromStored(r.value(od + 1));
+    w.Koszty = Currency::fromStored(r.value(od + 2));
+    w.PodstawaEmerytalna = Currency::fromStored(r.value(od + 3));
+}
+
+// The rate from the earlier lines' sums in w and the list date's scale.
+TStawkaPodatku stawkaZSum(TStawkaPodatku w, const QDate& dataListy, const TSkalaPodatku& skala)
+{
+    w.Progresja = progresja(dataListy);
+    w.Podstawa = w.Brutto - w.Skladki - w.Koszty;
+    w.Skala = skala;
+    if (w.Skala.Progi.isEmpty()) {
+        w.BrakSkali = true;
+        w.Progresja = false;
+        return w;
+    }
+    // The bracket of the base cut to whole złoty towards zero; below every
+    // bracket the lowest.
+    const Currency zlote = Currency::fromRaw(w.Podstawa.raw() / 10000 * 10000);
+    w.Stawka = w.Skala.Progi.first().Stawka;
+    for (const TProgPodatku& p : std::as_const(w.Skala.Progi))
+        if (p.Od <= zlote)
+            w.Stawka = p.Stawka;
+    return w;
+}
+
+QString tytulyUbezpieczen(const QString& pracownicy)
+{
+    return QStringLiteral("select ID_PRACOWNIKA, OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA, "
+                          "TYTUL_UBEZPIECZENIA_KOD from RV_DANE_PRACOWNIKA where ")
+           + pracownicy;
+}
+
+TTytulyUbezpieczen tytulyZWiersza(const qx::db::Result& r, const QDate& naDzien)
+{
+    TTytulyUbezpieczen t;
+    t.Ubezpieczenia.Emerytalne = r.value(1).toInt() != 0;
+    t.Ubezpieczenia.Chorobowe = r.value(2).toInt() != 0;
+    t.Ubezpieczenia.Rentowe = r.value(3).toInt() != 0;
+    t.Ubezpieczenia.Wypadkowe = r.value(4).toInt() != 0;
+    const QDate zdrowotne = r.value(5).toDate();
+    t.Ubezpieczenia.Zdrowotne = zdrowotne.isValid() && zdrowotne > QDate(1900, 1, 1) && zdrowotne <= naDzien;
+    t.KodTytulu = r.value(6).toString();
+    return t;
 }
 
 } // namespace
@@ -159,51 +261,85 @@ TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int i
 {
     TStawkaPodatku w;
     const int rok = dataListy.year();
-    // The month that crosses a bracket has been taxed in parts since 2020
-    // (art. 32 ust. 1 of the income-tax act in its wording from then on).
-    w.Progresja = dataListy >= QDate(2020, 1, 1);
-    const QDate granica = w.Progresja ? dataListy.addDays(1) : QDate(rok, dataListy.month(), 1);
+    const QDate granica = granicaStawki(dataListy);
     auto r = c.exec(ZapytanieWczesniejszychPozycji(),
-                    qx::db::Params(QVariantList{granica, granica, granica, idPracownika, idListy, QDate(rok, 1, 1),
-                                                dataListy, dataListy, idListy}));
-    if (!r.eof()) {
-        w.Brutto = Currency::fromStored(r.value(0));
-        w.Skladki = Currency::fromStored(r.value(1));
-        w.Koszty = Currency::fromStored(r.value(2));
-        w.PodstawaEmerytalna = Currency::fromStored(r.value(3));
+                    ograniczone(QVariantList{granica, granica, granica, idPracownika, idListy, QDate(rok, 1, 1),
+                                             dataListy, dataListy, idListy}));
+    if (!r.eof())
+        sumyWczesniejszych(w, r, 0);
+    return stawkaZSum(w, dataListy, SkalaPodatku(c, dataListy));
+}
+
+QHash<int, TStawkaPodatku> UstalStawkiPodatku(qx::db::Connection& c, const QList<int>& idPracownikow, int idListy,
+                                              const QDate& dataListy)
+{
+    const int rok = dataListy.year();
+    const QDate granica = granicaStawki(dataListy);
+    // The lines of the earlier lists, found by the lists' identifiers rather
+    // than joined to each: the dates are the lists' alone. From 2020 every
+    // earlier list lies before the bound, so one read gives all four sums;
+    // before, the tax's sums take the lists before the bound only.
+    const bool wszystkie = progresja(dataListy);
+    QHash<int, TStawkaPodatku> sumy;
+    // The tax's sums (and from 2020 the pension base too), then before 2020
+    // the pension base of every earlier list.
+    for (const bool podatek : {true, false}) {
+        if (!podatek && wszystkie)
+            break;
+        for (const Grupa& g : grupy(idPracownikow)) {
+            QVariantList w = g.wartosci;
+            w << QVariantList{idListy, QDate(rok, 1, 1), dataListy, dataListy, idListy};
+            const bool przedGranica = podatek && !wszystkie;
+            if (przedGranica)
+                w << granica;
+            for (auto r = c.exec(QStringLiteral("select p.ID_PRACOWNIKA, cast(sum(p.BRUTTO) as bigint), "
+                                                "cast(sum(p.SEU + p.SRU + p.SCU) as bigint), "
+                                                "cast(sum(p.KOSZT_UZYSKANIA) as bigint), cast(sum(p.PUER) as bigint) "
+                                                "from RV_POZYCJA_LISTY_PLAC p where p.ID_PRACOWNIKA in (")
+                                     + g.miejsca
+                                     + QStringLiteral(") and p.TYP_NAGLOWKA = 1 and p.ID_NAGLOWKA in (select l.ID "
+                                                      "from RV_LISTA_PLAC l where l.ID <> ? and l.DATA_LISTY >= ? and "
+                                                      "(l.DATA_LISTY < ? or (l.DATA_LISTY = ? and l.ID < ?))")
+                                     + (przedGranica ? QStringLiteral(" and l.DATA_LISTY < ?") : QString())
+                                     + QStringLiteral(") group by p.ID_PRACOWNIKA"),
+                                 ograniczone(w));
+                 !r.eof(); r.next()) {
+                TStawkaPodatku& s = sumy[r.value(0).toInt()];
+                if (podatek) {
+                    sumyWczesniejszych(s, r, 1);
+                    if (przedGranica)
+                        s.PodstawaEmerytalna = Currency();
+                } else {
+                    s.PodstawaEmerytalna = Currency::fromStored(r.value(4));
+                }
+            }
+        }
     }
-    w.Podstawa = w.Brutto - w.Skladki - w.Koszty;
-    w.Skala = SkalaPodatku(c, dataListy);
-    if (w.Skala.Progi.isEmpty()) {
-        w.BrakSkali = true;
-        w.Progresja = false;
-        return w;
-    }
-    // The bracket of the base cut to whole złoty towards zero; below every
-    // bracket the lowest.
-    const Currency zlote = Currency::fromRaw(w.Podstawa.raw() / 10000 * 10000);
-    w.Stawka = w.Skala.Progi.first().Stawka;
-    for (const TProgPodatku& p : std::as_const(w.Skala.Progi))
-        if (p.Od <= zlote)
-            w.Stawka = p.Stawka;
-    return w;
+    const TSkalaPodatku skala = SkalaPodatku(c, dataListy);
+    QHash<int, TStawkaPodatku> stawki;
+    for (int id : idPracownikow)
+        if (!stawki.contains(id))
+            stawki.insert(id, stawkaZSum(sumy.value(id), dataListy, skala));
+    return stawki;
 }
 
 std::optional<TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, int idPracownika, const QDate& naDzien)
 {
-    auto r = c.exec(QStringLiteral("select OEMERYTALNE, OCHOROBOWE, ORENTOWE, OWYPADKOWE, OZDROWOTNE_DATA, "
-                                   "TYTUL_UBEZPIECZENIA_KOD from RV_DANE_PRACOWNIKA where ID_PRACOWNIKA = ?"),
-                    qx::db::Params(QVariantList{idPracownika}));
+    auto r = c.exec(tytulyUbezpieczen(QStringLiteral("ID_PRACOWNIKA = ?")), ograniczone(QVariantList{idPracownika}));
     if (r.eof())
         return std::nullopt;
-    TTytulyUbezpieczen t;
-    t.Ubezpieczenia.Emerytalne = r.value(0).toInt() != 0;
-    t.Ubezpieczenia.Chorobowe = r.value(1).toInt() != 0;
-    t.Ubezpieczenia.Rentowe = r.value(2).toInt() != 0;
-    t.Ubezpieczenia.Wypadkowe = r.value(3).toInt() != 0;
-    const QDate zdrowotne = r.value(4).toDate();
-    t.Ubezpieczenia.Zdrowotne = zdrowotne.isValid() && zdrowotne > QDate(1900, 1, 1) && zdrowotne <= naDzien;
-    t.KodTytulu = r.value(5).toString();
+    return tytulyZWiersza(r, naDzien);
+}
+
+QHash<int, TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, const QList<int>& idPracownikow,
+                                                 const QDate& naDzien)
+{
+    QHash<int, TTytulyUbezpieczen> t;
+    for (const Grupa& g : grupy(idPracownikow))
+        for (auto r = c.exec(tytulyUbezpieczen(QStringLiteral("ID_PRACOWNIKA in (") + g.miejsca + u')'),
+                             ograniczone(g.wartosci));
+             !r.eof(); r.next())
+            t.insert(r.value(0).toInt(), tytulyZWiersza(r, naDzien));
     return t;
 }
 
@@ -213,6 +349,30 @@ TSumySwiadczen SumujSwiadczenia(qx::db::Connection& c, int idPozycji, bool rca)
     s.Chorobowe = suma(c, QString::fromLatin1(KodyChorobowe), idPozycji);
     if (rca)
         s.Zasilki = suma(c, QString::fromLatin1(KodyZasilkow), idPozycji);
+    return s;
+}
+
+QHash<int, TSumySwiadczen> SumujSwiadczenia(qx::db::Connection& c, const QList<int>& idPozycji, bool rca)
+{
+    const QString kody = QString::fromLatin1(KodyChorobowe) + (rca ? u',' + QString::fromLatin1(KodyZasilkow) : QString());
+    QHash<int, TSumySwiadczen> s;
+    for (const Grupa& g : grupy(idPozycji))
+        for (auto r = c.exec(QStringLiteral("select ID_POZYCJI_LISTY_PLAC, cast(sum(case when KOD_SWIADCZENIA in (")
+                                 + QString::fromLatin1(KodyChorobowe)
+                                 + QStringLiteral(") then KWOTA end) as bigint), cast(sum(case when KOD_SWIADCZENIA "
+                                                  "in (")
+                                 + QString::fromLatin1(KodyZasilkow)
+                                 + QStringLiteral(") then KWOTA end) as bigint) from RV_SWIADCZENIE where "
+                                                  "KOD_SWIADCZENIA in (")
+                                 + kody + QStringLiteral(") and ID_POZYCJI_LISTY_PLAC in (") + g.miejsca
+                                 + QStringLiteral(") group by ID_POZYCJI_LISTY_PLAC"),
+                             ograniczone(g.wartosci));
+             !r.eof(); r.next()) {
+            TSumySwiadczen& n = s[r.value(0).toInt()];
+            n.Chorobowe = Currency::fromStored(r.value(1));
+            if (rca)
+                n.Zasilki = Currency::fromStored(r.value(2));
+        }
     return s;
 }
 
@@ -281,7 +441,32 @@ void WstawPozycje(qx::db::Connection& c, const TPozycjaListy& p, bool kopia)
     }
     c.exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, KOREKTA, ") + nazwy()
                + QStringLiteral(") values (") + miejsca.join(u',') + u')',
-           qx::db::Params(w));
+           ograniczone(w));
+}
+
+void WstawPozycje(qx::db::Connection& c, const QList<TPozycjaListy>& pozycje, bool kopia)
+{
+    const qsizetype kolumn = 4 + kolumny().size();
+    // Under the smallest limit of bound values of the engines (999).
+    const qsizetype wStatemencie = std::max<qsizetype>(1, 990 / kolumn);
+    QStringList m(kolumn, QStringLiteral("?"));
+    const QString wiersz = u'(' + m.join(u',') + u')';
+    const QString poczatek = QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, KOREKTA, ")
+                             + nazwy() + QStringLiteral(") values ");
+    for (qsizetype i = 0; i < pozycje.size(); i += wStatemencie) {
+        const qsizetype ile = std::min(wStatemencie, pozycje.size() - i);
+        QVariantList w;
+        w.reserve(ile * kolumn);
+        for (qsizetype k = i; k < i + ile; ++k) {
+            const TPozycjaListy& p = pozycje[k];
+            w << p.Id << p.IdNaglowka << 1 << int(kopia);
+            for (const Kolumna& kol : kolumny())
+                w << kol.pobierz(p);
+        }
+        // Each statement's result goes at once: on SQLite a result kept
+        // keeps its prepared statement from the next run of the same text.
+        c.exec(poczatek + QStringList(ile, wiersz).join(u','), ograniczone(std::move(w)));
+    }
 }
 
 void ZapiszPozycje(qx::db::Connection& c, const TPozycjaListy& p)
@@ -295,14 +480,14 @@ void ZapiszPozycje(qx::db::Connection& c, const TPozycjaListy& p)
     w << p.Id;
     c.exec(QStringLiteral("update RV_POZYCJA_LISTY_PLAC set ") + zmiany.join(QStringLiteral(", "))
                + QStringLiteral(", KOREKTA = 0 where ID = ? and TYP_NAGLOWKA = 1"),
-           qx::db::Params(w));
+           ograniczone(w));
 }
 
 TPozycjaListy WczytajPozycje(qx::db::Connection& c, int id)
 {
     auto r = c.exec(QStringLiteral("select ID, ID_NAGLOWKA, KOREKTA, PRZELEW, ") + nazwy()
                         + QStringLiteral(" from RV_POZYCJA_LISTY_PLAC where ID = ? and TYP_NAGLOWKA = 1"),
-                    qx::db::Params(QVariantList{id}));
+                    ograniczone(QVariantList{id}));
     if (r.eof())
         throw std::runtime_error("no such payroll line");
     TPozycjaListy p;
@@ -340,6 +525,8 @@ int KopiujPozycjeListy(qx::db::Connection& c, int zrodlo, int nowa, const QDate&
                          qx::db::Params(QVariantList{zrodlo}));
          !r.eof(); r.next())
         id << r.value(0).toInt();
+    QList<TPozycjaListy> kopie;
+    kopie.reserve(id.size());
     for (int z : id) {
         TPozycjaListy p = WczytajPozycje(c, z);
         p.Id = noweId();
@@ -350,8 +537,9 @@ int KopiujPozycjeListy(qx::db::Connection& c, int zrodlo, int nowa, const QDate&
             k = Currency();
         if (stara > Currency() && p.OdliczenieOdPodatku == stara)
             p.OdliczenieOdPodatku = nowaKwota;
-        WstawPozycje(c, p, true);
+        kopie << p;
     }
+    WstawPozycje(c, kopie, true);
     return int(id.size());
 }
 

@@ -206,6 +206,203 @@ TEST_P(PayrollLinesDbTest, BenefitsEnterTheGrossOutsideTheBases)
     }
 }
 
+// A line of any employee with every amount the rate sums, or a bill.
+void linia(qx::db::Connection& c, int id, int lista, int pracownik, qint64 brutto, int typ = 1)
+{
+    c.exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, ID_PRACOWNIKA, BRUTTO, SEU, "
+                          "SRU, SCU, KOSZT_UZYSKANIA, PUER) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           qx::db::Params(QVariantList{id, lista, typ, pracownik, brutto, brutto / 10, brutto / 50, brutto / 40,
+                                       qint64(2500000), brutto + 10000}));
+}
+
+void oczekujTychSamychStawek(const TStawkaPodatku& razem, const TStawkaPodatku& osobno)
+{
+    EXPECT_EQ(razem.Stawka, osobno.Stawka);
+    EXPECT_EQ(razem.Brutto, osobno.Brutto);
+    EXPECT_EQ(razem.Skladki, osobno.Skladki);
+    EXPECT_EQ(razem.Koszty, osobno.Koszty);
+    EXPECT_EQ(razem.Podstawa, osobno.Podstawa);
+    EXPECT_EQ(razem.PodstawaEmerytalna, osobno.PodstawaEmerytalna);
+    EXPECT_EQ(razem.BrakSkali, osobno.BrakSkali);
+    EXPECT_EQ(razem.Progresja, osobno.Progresja);
+    EXPECT_EQ(razem.Skala.Progi.size(), osobno.Skala.Progi.size());
+    EXPECT_EQ(razem.Skala.KwotaZmniejszajaca, osobno.Skala.KwotaZmniejszajaca);
+}
+
+// A list's rates read together are each employee's rate read alone, in
+// both eras of the earlier lists (before 2020 those before the list month
+// for the tax, every earlier one for the pension base), across the
+// bracket, beyond one read's 500 employees.
+TEST_P(PayrollLinesDbTest, RatesOfAListReadTogetherAreEachEmployeesRateReadAlone)
+{
+    skala(2019, "0", "18");
+    skala(2019, "85528", "32");
+    skala(2024, "0", "12");
+    skala(2024, "120000", "32");
+    struct Lista {
+        int id;
+        QDate data;
+    } const listy[] = {{1, {2019, 1, 31}}, {2, {2019, 3, 5}},  {3, {2019, 3, 31}}, {4, {2019, 3, 31}},
+                       {5, {2018, 12, 31}}, {6, {2024, 1, 31}}, {7, {2024, 3, 31}}, {8, {2024, 3, 31}},
+                       {9, {2024, 4, 30}}, {10, {2023, 12, 31}}};
+    for (const Lista& l : listy)
+        lista(l.id, l.data);
+    // Employee 700 lies in the second read of 500; 8 has no lines at all.
+    int id = 1000;
+    const int pracownicy[] = {5, 6, 7, 700};
+    for (const int pracownik : pracownicy)
+        for (const Lista& l : listy)
+            linia(edit(), ++id, l.id, pracownik, qint64(pracownik % 100 + l.id) * 50000000 * (pracownik == 6 ? 4 : 1));
+    // Neither a bill nor a line of another employee counts.
+    linia(edit(), ++id, 1, 5, 9990000000, 2);
+    linia(edit(), ++id, 1, 9, 9990000000);
+    QList<int> wszyscy{8, 5, 6, 7, 5};
+    for (int p = 10; p <= 760; ++p)
+        wszyscy << p;
+    struct Przypadek {
+        const char* nazwa;
+        int lista;
+        QDate data;
+    } const przypadki[] = {
+        {"before 2020, the list month's earlier list apart", 3, {2019, 3, 31}},
+        {"before 2020, a list of the same date with a higher identifier", 4, {2019, 3, 31}},
+        {"from 2020, the same date with a lower identifier counts", 8, {2024, 3, 31}},
+        {"from 2020, a list not saved yet", 0, {2024, 3, 31}},
+        {"a year without a scale", 0, {2022, 6, 30}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        const QHash<int, TStawkaPodatku> razem = UstalStawkiPodatku(edit(), wszyscy, c.lista, c.data);
+        EXPECT_EQ(razem.size(), 5 + 751 - 1);
+        for (const int p : {5, 6, 7, 8, 9, 700, 760}) {
+            SCOPED_TRACE(p);
+            ASSERT_TRUE(razem.contains(p) || p == 9);
+            if (p != 9)
+                oczekujTychSamychStawek(razem.value(p), UstalStawkePodatku(edit(), p, c.lista, c.data));
+        }
+    }
+    // The sums are the employee's own: not all zero, and the 2024 list
+    // of employee 6 is past the bracket.
+    const QHash<int, TStawkaPodatku> r = UstalStawkiPodatku(edit(), {6, 700}, 8, {2024, 3, 31});
+    EXPECT_GT(r.value(700).Brutto, Currency());
+    EXPECT_GT(r.value(700).PodstawaEmerytalna, r.value(700).Brutto);
+    EXPECT_EQ(r.value(6).Stawka, kw("32"));
+    EXPECT_TRUE(UstalStawkiPodatku(edit(), {}, 8, {2024, 3, 31}).isEmpty());
+}
+
+// The insurance titles and the benefits of many, read together, are each
+// one's read alone; who has none is left out.
+TEST_P(PayrollLinesDbTest, TitlesAndBenefitsReadTogetherAreEachOnesReadAlone)
+{
+    struct Dane {
+        int pracownik;
+        int e, c, r, w;
+        QVariant zdrowotne;
+        const char* kod;
+    } const dane[] = {{5, 1, 1, 1, 1, QDate(2020, 1, 1), "011000"},
+                      {6, 1, 0, 1, 0, QDate(2024, 3, 31), "041100"},
+                      {7, 0, 1, 0, 1, QDate(2024, 4, 1), "011000"},
+                      {8, 1, 1, 0, 0, QDate(1900, 1, 1), "012000"},
+                      {9, 0, 0, 0, 0, QVariant(QMetaType(QMetaType::QDate)), ""},
+                      {620, 1, 0, 0, 1, QDate(2023, 5, 1), "011000"}};
+    for (const Dane& d : dane)
+        edit().exec(QStringLiteral("insert into RV_DANE_PRACOWNIKA (ID_PRACOWNIKA, OEMERYTALNE, OCHOROBOWE, ORENTOWE, "
+                                   "OWYPADKOWE, OZDROWOTNE_DATA, TYTUL_UBEZPIECZENIA_KOD) values (?, ?, ?, ?, ?, ?, ?)"),
+                    qx::db::Params(QVariantList{d.pracownik, d.e, d.c, d.r, d.w, d.zdrowotne,
+                                                QString::fromLatin1(d.kod)}));
+    QList<int> kto{5, 6, 7, 8, 9, 10, 6};
+    for (int p = 100; p <= 700; ++p)
+        kto << p;
+    const QHash<int, TTytulyUbezpieczen> t = TytulyUbezpieczen(edit(), kto, {2024, 3, 31});
+    EXPECT_EQ(t.size(), 6);
+    for (const int p : {5, 6, 7, 8, 9, 10, 620}) {
+        SCOPED_TRACE(p);
+        const auto sam = TytulyUbezpieczen(edit(), p, {2024, 3, 31});
+        ASSERT_EQ(t.contains(p), sam.has_value());
+        if (!sam)
+            continue;
+        const TTytulyUbezpieczen& r = t[p];
+        EXPECT_EQ(r.Ubezpieczenia.Emerytalne, sam->Ubezpieczenia.Emerytalne);
+        EXPECT_EQ(r.Ubezpieczenia.Rentowe, sam->Ubezpieczenia.Rentowe);
+        EXPECT_EQ(r.Ubezpieczenia.Chorobowe, sam->Ubezpieczenia.Chorobowe);
+        EXPECT_EQ(r.Ubezpieczenia.Wypadkowe, sam->Ubezpieczenia.Wypadkowe);
+        EXPECT_EQ(r.Ubezpieczenia.Zdrowotne, sam->Ubezpieczenia.Zdrowotne);
+        EXPECT_EQ(r.KodTytulu, sam->KodTytulu);
+    }
+    EXPECT_TRUE(t[6].Ubezpieczenia.Zdrowotne);
+    EXPECT_FALSE(t[7].Ubezpieczenia.Zdrowotne);
+
+    swiadczenie(7, "331", "500");
+    swiadczenie(7, "313", "300");
+    swiadczenie(7, "338", "12.5");
+    swiadczenie(8, "313", "1000");
+    swiadczenie(9, "350", "20");
+    swiadczenie(9, "999", "70");
+    swiadczenie(650, "332", "41");
+    QList<int> pozycje{7, 8, 9, 10, 7};
+    for (int p = 100; p <= 700; ++p)
+        pozycje << p;
+    for (const bool rca : {false, true}) {
+        SCOPED_TRACE(rca);
+        const QHash<int, TSumySwiadczen> s = SumujSwiadczenia(edit(), pozycje, rca);
+        for (const int p : {7, 8, 9, 10, 650}) {
+            SCOPED_TRACE(p);
+            const TSumySwiadczen sam = SumujSwiadczenia(edit(), p, rca);
+            EXPECT_EQ(s.value(p).Chorobowe, sam.Chorobowe);
+            EXPECT_EQ(s.value(p).Zasilki, sam.Zasilki);
+        }
+        EXPECT_FALSE(s.contains(10));
+        EXPECT_EQ(s.value(7).Chorobowe, kw("512.5"));
+        EXPECT_EQ(s.value(650).Chorobowe, kw("41"));
+    }
+}
+
+// Lines written together, several to a statement, are the rows the line's
+// own insert writes, column for column, copies too.
+TEST_P(PayrollLinesDbTest, LinesWrittenTogetherAreTheRowsOfEachWrittenAlone)
+{
+    QList<TPozycjaListy> razem;
+    for (int i = 0; i < 31; ++i) {
+        TPozycjaListy p = linia2024(100 + i, 1);
+        p.IdPracownika = 5 + i;
+        p.PlacaZasadnicza = kw("4242") + Currency::fromWhole(i * 37);
+        p.PremiaInnaKod = i % 3 == 0 ? QString() : QStringLiteral("A%1").arg(i);
+        if (i % 2 == 0) {
+            p.PremiaInnaKwota = kw("50");
+            p.PremiaInnaOd = {2024, 1, 1};
+            p.PremiaInnaDo = {2024, 1, 31};
+        }
+        p.PIT4[i % 5] = kw("12.34");
+        p.NaKontoWszystko = i % 4 == 0;
+        p.StawkaWymuszona = i % 7 == 0;
+        p.OZdrowotne = i % 5 != 0;
+        ObliczPozycje(p, {}, stawki2024(), {2024, 1, 31});
+        razem << p;
+    }
+    for (const bool kopia : {false, true}) {
+        SCOPED_TRACE(kopia);
+        edit().exec(QStringLiteral("delete from RV_POZYCJA_LISTY_PLAC"));
+        WstawPozycje(edit(), razem, kopia);
+        for (TPozycjaListy p : std::as_const(razem)) {
+            p.Id += 1000;
+            WstawPozycje(edit(), p, kopia);
+        }
+        auto r = edit().exec(QStringLiteral("select * from RV_POZYCJA_LISTY_PLAC where ID < 1000 order by ID"));
+        auto o = edit().exec(QStringLiteral("select * from RV_POZYCJA_LISTY_PLAC where ID > 1000 order by ID"));
+        int wierszy = 0;
+        for (; !r.eof() && !o.eof(); r.next(), o.next(), ++wierszy) {
+            ASSERT_EQ(r.value(0).toInt() + 1000, o.value(0).toInt());
+            for (int k = 1; k < r.columnCount(); ++k)
+                EXPECT_EQ(r.value(k), o.value(k)) << qPrintable(r.columnName(k)) << " of " << r.value(0).toInt();
+        }
+        EXPECT_TRUE(r.eof() && o.eof());
+        EXPECT_EQ(wierszy, razem.size());
+        EXPECT_EQ(WczytajPozycje(edit(), 130).PlacaZasadnicza, razem.last().PlacaZasadnicza);
+        EXPECT_EQ(NiezatwierdzoneKopie(edit(), 1), kopia ? 2 * razem.size() : 0);
+    }
+    WstawPozycje(edit(), QList<TPozycjaListy>{});
+}
+
 TEST_P(PayrollLinesDbTest, MinimumPayOf2024)
 {
     TPozycjaListy p = linia2024(10, 1);

@@ -4,6 +4,7 @@
 #include "payroll/rate_tables.h"
 #include "payroll/zus_rates.h"
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -64,6 +65,11 @@ TStawkaPodatku UstalStawkePodatku(qx::db::Connection& c, int idPracownika, int i
 // lists three times, then the employee, the list left out, the year's
 // first day, the list's date twice and the list.
 QString ZapytanieWczesniejszychPozycji();
+// The rates of many employees on one list, read together (two statements
+// for every 500 employees, the scale once): each as UstalStawkePodatku gives
+// it alone.
+QHash<int, TStawkaPodatku> UstalStawkiPodatku(qx::db::Connection& c, const QList<int>& idPracownikow, int idListy,
+                                              const QDate& dataListy);
 
 // The insurances of the employee's ZUS data: the four flags, health when
 // its start lies after 1900-01-01 and on or before naDzien, and the title
@@ -73,6 +79,10 @@ struct TTytulyUbezpieczen {
     QString KodTytulu;
 };
 std::optional<TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, int idPracownika, const QDate& naDzien);
+// The same of many employees in one read a 500; an employee without a row
+// is left out.
+QHash<int, TTytulyUbezpieczen> TytulyUbezpieczen(qx::db::Connection& c, const QList<int>& idPracownikow,
+                                                 const QDate& naDzien);
 
 // The sickness pay (331-338) and, for a firm with RV_RCA, the benefits
 // (311-327, 350) of a line.
@@ -81,6 +91,9 @@ struct TSumySwiadczen {
     Currency Zasilki;
 };
 TSumySwiadczen SumujSwiadczenia(qx::db::Connection& c, int idPozycji, bool rca);
+// The same of many lines in one read a 500; a line without benefits is
+// left out.
+QHash<int, TSumySwiadczen> SumujSwiadczenia(qx::db::Connection& c, const QList<int>& idPozycji, bool rca);
 extern const char* const KodyChorobowe;   // "'331',...,'338'"
 extern const char* const KodyZasilkow;    // "'311',...,'327'"
 
@@ -145,6 +158,9 @@ TSkladnikiZUS ObliczPozycje(TPozycjaListy& p, const TSumySwiadczen& s, const TSt
 // update every column but the key and header, and clears KOREKTA. An empty
 // other-component code is stored as "0".
 void WstawPozycje(qx::db::Connection& c, const TPozycjaListy& p, bool kopia = false);
+// The lines in that order, the same rows as WstawPozycje one by one, 14 to
+// a statement.
+void WstawPozycje(qx::db::Connection& c, const QList<TPozycjaListy>& p, bool kopia = false);
 void ZapiszPozycje(qx::db::Connection& c, const TPozycjaListy& p);
 // Throws std::runtime_error when there is no such line.
 TPozycjaListy WczytajPozycje(qx::db::Connection& c, int id);
