@@ -836,7 +836,7 @@ private:
     }
 
     // What the window shows cut as it opens: captions, column headings and
-    // the nodes of its navigation trees.
+    // the nodes of its navigation trees; a cut column heading is a fault.
     void zapiszUciete(QWidget* w, const QString& okno)
     {
         QStringList u = UcieteNapisy(w);
@@ -849,6 +849,9 @@ private:
             if (d->isVisibleTo(w) && !d->isHeaderHidden())
                 naglowki << UcieteNaglowki(d->header());
         u << naglowki;
+        if (!naglowki.isEmpty())
+            Bledy << opis_ + QStringLiteral(": ucięte nagłówki kolumn: ") + okno + QStringLiteral(" {") +
+                         klasaOkna(w) + QStringLiteral("}: ") + naglowki.join(QStringLiteral("; "));
         for (const QTreeWidget* d : w->findChildren<QTreeWidget*>())
             if (d->isVisibleTo(w) && d->isHeaderHidden())
                 u << UcieteWezly(d);
