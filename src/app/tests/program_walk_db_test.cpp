@@ -41,6 +41,7 @@
 #include "support/captions.h"
 #include "support/form_fit.h"
 #include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 #include "walk_windows.h"
 
@@ -112,14 +113,6 @@ struct PozostaleOkno {
     const char* powod;
 };
 const QList<PozostaleOkno> PozostaleOkna = {
-    {"qx::archive_ui::TFArchiwizacjaWysylanie", "1024x768",
-     "its settings page needs 983 px of height, taller than the screen"},
-    {"qx::vat_ui::TFSumowanieZapisow", "1024x768",
-     "its layout needs 1030 px as it opens (892 px later) and the window keeps that width"},
-    {"qx::assets_ui::TFSrodekTrwaly", "1024x768", "its pages need 1158 px, and its tabs do not fit the screen"},
-    {"qx::assets_ui::TFSrodekTrwaly", "1920x1080",
-     "the purchase page's counterparty frame gives the label \"Adres\" 13 of the 14 px its line needs"},
-    {"qx::vat_ui::TFZleDlugi", "1024x768", "its title needs a frame wider than the screen"},
 };
 
 const char* pozostale(const QString& klasa, const QString& ekran)
@@ -843,13 +836,22 @@ private:
     }
 
     // What the window shows cut as it opens: captions, column headings and
-    // the nodes of its navigation trees.
+    // the nodes of its navigation trees; a cut column heading is a fault.
     void zapiszUciete(QWidget* w, const QString& okno)
     {
         QStringList u = UcieteNapisy(w);
+        // Column headings of the grids and of the trees that show theirs.
+        QStringList naglowki;
         for (const QTableView* s : w->findChildren<QTableView*>())
             if (s->isVisibleTo(w))
-                u << UcieteNaglowki(s->horizontalHeader());
+                naglowki << UcieteNaglowki(s->horizontalHeader());
+        for (const QTreeView* d : w->findChildren<QTreeView*>())
+            if (d->isVisibleTo(w) && !d->isHeaderHidden())
+                naglowki << UcieteNaglowki(d->header());
+        u << naglowki;
+        if (!naglowki.isEmpty())
+            Bledy << opis_ + QStringLiteral(": ucięte nagłówki kolumn: ") + okno + QStringLiteral(" {") +
+                         klasaOkna(w) + QStringLiteral("}: ") + naglowki.join(QStringLiteral("; "));
         for (const QTreeWidget* d : w->findChildren<QTreeWidget*>())
             if (d->isVisibleTo(w) && d->isHeaderHidden())
                 u << UcieteWezly(d);

@@ -16,6 +16,7 @@
 #include "core/settings/program_options.h"
 #include "core/settings/system_options.h"
 #include "core/ui/application_exception.h"
+#include "framework/forms/window_helpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -161,7 +164,8 @@ TFArchiwizacjaWysylanie::TFArchiwizacjaWysylanie(QWidget* owner) : QDialog(owner
     vw->addWidget(WysljDoOrtusFr1);
     vu->addWidget(pcArchiwizacja, 1);
     vu->addWidget(gbWysylanie);
-    pcMain->addTab(ustawienia, QStringLiteral("Ustawienia archiwizacji i zarządzania archiwami"));
+    // Taller than a 768-px screen: the page scrolls up and down there.
+    pcMain->addTab(PrzewijanaPionowo(ustawienia), QStringLiteral("Ustawienia archiwizacji i zarządzania archiwami"));
     v->addWidget(pcMain, 1);
     btZamknij = przycisk(this, "btZamknij", QStringLiteral("Zamknij"));
     v->addWidget(btZamknij, 0, Qt::AlignRight);
@@ -214,6 +218,15 @@ void TFArchiwizacjaWysylanie::showEvent(QShowEvent* e)
         HistoriaArchiwizacji->WczytajHistorie();
         KonfiguracjaArchiwizacji->WczytajUstawienia();
     });
+    // As tall as its pages where the screen has room, inside the screen.
+    if (const QScreen* ekran = screen()) {
+        const QRect dostepny = ekran->availableGeometry();
+        const QSize ramka = frameGeometry().size() - size();
+        resize(sizeHint().expandedTo(size()).boundedTo(dostepny.size() - ramka));
+        const QRect g = frameGeometry();
+        move(pos() + QPoint(qMax(dostepny.left(), qMin(g.left(), dostepny.right() + 1 - g.width())) - g.left(),
+                            qMax(dostepny.top(), qMin(g.top(), dostepny.bottom() + 1 - g.height())) - g.top()));
+    }
 }
 
 void TFArchiwizacjaWysylanie::odswiezListy()

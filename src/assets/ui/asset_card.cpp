@@ -20,12 +20,16 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +39,40 @@ namespace qx::assets_ui {
 using assets::WartosciST;
 
 namespace {
+
+// Tabs whose captions may take two lines, as tall as their lines.
+class PasekZakladek final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int i) const override
+    {
+        QSize s = QTabBar::tabSizeHint(i);
+        s.rheight() += int(tabText(i).count(u'\n')) * fontMetrics().lineSpacing();
+        return s;
+    }
+};
+
+class StronyKarty final : public QTabWidget {
+public:
+    explicit StronyKarty(QWidget* rodzic) : QTabWidget(rodzic) { setTabBar(new PasekZakladek(this)); }
+};
+
+// The caption broken at the space nearest its middle.
+QString wDwochWierszach(const QString& napis)
+{
+    const qsizetype srodek = napis.size() / 2;
+    qsizetype przerwa = -1;
+    for (qsizetype i = 0; i < napis.size(); ++i)
+        if (napis.at(i) == u' ' && (przerwa < 0 || qAbs(i - srodek) < qAbs(przerwa - srodek)))
+            przerwa = i;
+    if (przerwa < 0)
+        return napis;
+    QString wynik = napis;
+    wynik[przerwa] = u'\n';
+    return wynik;
+}
 
 QLineEdit* tekst(QWidget* rodzic, const char* nazwa, int dlugosc)
 {
@@ -97,10 +135,11 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     }
     ftDrzewoOpcji->resizeColumnToContents(0);
     ftDrzewoOpcji->setFixedWidth(ftDrzewoOpcji->columnWidth(0) + 2 * ftDrzewoOpcji->frameWidth() + 8);
-    pcSrodekTrwaly = new QTabWidget(Klient);
+    pcSrodekTrwaly = new StronyKarty(Klient);
     pcSrodekTrwaly->setObjectName(QStringLiteral("pcSrodekTrwaly"));
     uklad->addWidget(ftDrzewoOpcji);
-    uklad->addWidget(pcSrodekTrwaly, 1);
+    // Its pages are taller than a 768-px screen: they scroll up and down there.
+    uklad->addWidget(PrzewijanaPionowo(pcSrodekTrwaly, Klient), 1);
     TSSrodekTrwaly = strona(pcSrodekTrwaly, "TSSrodekTrwaly", QStringLiteral("Po&dstawowe"));
     TSAmortyzacja = strona(pcSrodekTrwaly, "TSAmortyzacja", QStringLiteral("A&mortyzacja"));
     TSOperacje = strona(pcSrodekTrwaly, "TSOperacje", QStringLiteral("&Operacje"));
@@ -115,6 +154,13 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner) : TFFormatkaEdit(owner)
     przyciskiOperacji_ = QList<QPushButton*>{FrSTOperacjaB->BInsert, FrSTOperacjaB->BPlan} + zbudujWydatki();
     zbudujKwotyNiepodlegajace();
     zbudujPlatnosciIHistorie();
+    // Where the tabs side by side are wider than the screen leaves them, the
+    // long captions take two lines, so that every tab shows whole.
+    if (const QScreen* ekran = QGuiApplication::primaryScreen();
+        ekran && ftDrzewoOpcji->width() + pcSrodekTrwaly->tabBar()->sizeHint().width() + 60 >
+                     ekran->availableGeometry().width())
+        for (int i = 0; i < pcSrodekTrwaly->count(); ++i)
+            pcSrodekTrwaly->setTabText(i, wDwochWierszach(pcSrodekTrwaly->tabText(i)));
     // The tree leads only when the user moves in it: the pages' own marking
     // of their node may make an item current.
     connect(ftDrzewoOpcji, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* w) {

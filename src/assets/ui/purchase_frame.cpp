@@ -23,11 +23,13 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qx::assets_ui {
 
@@ -132,7 +134,14 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* p2 = new QHBoxLayout(Panel2);
+    // Two lines: the term and the checks, so the frame fits the card's page
+    // beside its tree on a 1024-px screen.
+    auto* p2 = new QVBoxLayout(Panel2);
+    p2->setContentsMargins(0, 0, 0, 0);
+    auto* termin = new QHBoxLayout;
+    auto* cechy = new QHBoxLayout;
+    p2->addLayout(termin);
+    p2->addLayout(cechy);
     ETerminPlatnosci = new TQXNumEdit(Panel2);
     ETerminPlatnosci->setObjectName(QStringLiteral("ETerminPlatnosci"));
     ETerminPlatnosci->Decimals = 0;
@@ -154,14 +163,15 @@ TFrZapisST::TFrZapisST(QWidget* owner) : QWidget(owner)
     cbZweryfikowanoPowiazanie->installEventFilter(this);
     cbNiePodlega24d = new QCheckBox(QStringLiteral("Nie podlega art 24d PDOF"), Panel2);
     cbNiePodlega24d->setObjectName(QStringLiteral("cbNiePodlega24d"));
-    p2->addWidget(new QLabel(QStringLiteral("Termin płatności"), Panel2));
-    p2->addWidget(ETerminPlatnosci);
-    p2->addWidget(new QLabel(QStringLiteral("dni upływa"), Panel2));
-    p2->addWidget(EData_Platnosci);
-    p2->addWidget(PZaplacono);
-    p2->addWidget(cbZweryfikowanoPowiazanie);
-    p2->addWidget(zweryfikowano_, 1);
-    p2->addWidget(cbNiePodlega24d);
+    termin->addWidget(new QLabel(QStringLiteral("Termin płatności"), Panel2));
+    termin->addWidget(ETerminPlatnosci);
+    termin->addWidget(new QLabel(QStringLiteral("dni upływa"), Panel2));
+    termin->addWidget(EData_Platnosci);
+    termin->addWidget(PZaplacono);
+    termin->addStretch(1);
+    cechy->addWidget(cbZweryfikowanoPowiazanie);
+    cechy->addWidget(zweryfikowano_, 1);
+    cechy->addWidget(cbNiePodlega24d);
     s->addWidget(Panel2, 2, 0, 1, 2);
 
     EDataZakupu->UstawDate(QDate::currentDate());

@@ -161,8 +161,9 @@ TFPowiadomienia::TFPowiadomienia(QWidget* owner) : TFFormatka(owner)
                                        QStringLiteral("Wysłano"), QStringLiteral("Status wiadomości"),
                                        QStringLiteral("Status doręczenia")});
     const int szerokosci[] = {200, 120, 100, 95, 95, 80, 80, 80};
+    // Never narrower than the heading.
     for (int k = 0; k < 8; ++k)
-        treeZobowiazania->setColumnWidth(k, szerokosci[k]);
+        treeZobowiazania->setColumnWidth(k, qMax(szerokosci[k], treeZobowiazania->header()->sectionSizeHint(k)));
     strony->addTab(treeZobowiazania, QStringLiteral("Zobowiązania"));
     uklad->addWidget(strony, 1);
 

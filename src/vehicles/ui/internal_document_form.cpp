@@ -23,6 +23,7 @@
 #include "framework/browser/record_services.h"
 #include "framework/browser/type_set.h"
 #include "framework/forms/modal_result.h"
+#include "framework/grid/db_grid.h"
 #include "framework/parameter_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/id_set.h"
@@ -360,6 +361,7 @@ void TFDowodWewnetrzny::BIloscCenaClick()
     if (auto* naglowek = DBGrid->horizontalHeaderItem(1))
         naglowek->setToolTip(ic ? QStringLiteral("Jednostka miary") : QString());
     DBGrid->setColumnHidden(2, !ic && typ != 10 && typ != 11);
+    PoszerzDoNaglowkow(DBGrid->horizontalHeader());
     przeliczKwote();
 }
 

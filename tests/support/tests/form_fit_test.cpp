@@ -80,9 +80,28 @@ TEST(FormFit, EachKindOfFaultIsNamed)
              u.addWidget(z);
          },
          "zakładka"},
+        {"tab of two lines in a bar of one",
+         [](QDialog& o, QVBoxLayout& u) {
+             auto* z = new QTabWidget(&o);
+             z->addTab(new QWidget(z), QStringLiteral("Kwoty niepodlegające\nzaliczeniu w koszty"));
+             u.addWidget(z);
+         },
+         "zakładka"},
         {"form scrolls sideways",
          [](QDialog& o, QVBoxLayout& u) {
              auto* s = new QScrollArea(&o);
+             auto* w = new QWidget;
+             w->setMinimumSize(600, 50);
+             s->setWidget(w);
+             s->setWidgetResizable(true);
+             s->setFixedWidth(200);
+             u.addWidget(s);
+         },
+         "przewija się w bok"},
+        {"form cut at the side of an area without a sideways bar",
+         [](QDialog& o, QVBoxLayout& u) {
+             auto* s = new QScrollArea(&o);
+             s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
              auto* w = new QWidget;
              w->setMinimumSize(600, 50);
              s->setWidget(w);
@@ -112,12 +131,21 @@ TEST(FormFit, EachKindOfFaultIsNamed)
              o.setFixedWidth(200);
          },
          "tytuł"},
+        {"title the window manager elides on a window as wide as the screen",
+         [](QDialog& o, QVBoxLayout& u) {
+             const QRect e = o.screen()->availableGeometry();
+             o.setWindowTitle(Dlugi + u' ' + Dlugi + u' ' + Dlugi + u' ' + Dlugi);
+             o.winId();   // framed: the frame's width is known
+             o.setFixedSize(e.width() - (o.frameGeometry().width() - o.width()), 200);
+             o.move(e.topLeft());
+         },
+         ""},
     };
     for (const auto& p : przypadki) {
         const auto o = okno(p.zawartosc);
         const QStringList wynik = NiedopasowanieOkna(o.get());
         if (!*p.blad) {
-            EXPECT_EQ(wynik, QStringList()) << p.nazwa;
+            EXPECT_EQ(wynik, QStringList()) << p.nazwa << ": " << wynik.join(u'\n').toStdString();
             continue;
         }
         EXPECT_GE(wynik.filter(QRegularExpression(u'^' + QString::fromUtf8(p.blad))).size(), 1)

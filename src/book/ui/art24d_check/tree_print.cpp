@@ -90,7 +90,8 @@ void DopasujKolumnyDoTresci(TFlyTreeView* drzewo)
                 w += drzewo->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
             szerokosc = std::max(szerokosc, w);
         }
-        drzewo->setColumnWidth(k, szerokosc + Margines);
+        // The heading as the header lays it out (its own font, padding) whole.
+        drzewo->setColumnWidth(k, std::max(szerokosc + Margines, drzewo->header()->sectionSizeHint(k)));
     }
 }
 

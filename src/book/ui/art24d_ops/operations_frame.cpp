@@ -110,12 +110,13 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* owner, UkladWyksiegowan uklad) : QFr
     for (int i = 0; i < n; ++i)
         podpisy << QString::fromUtf8(uklad == UkladWyksiegowan::A ? Kolumny[i].PodpisA : Kolumny[i].PodpisB);
     FTV->setHeaderLabels(podpisy);
+    FTV->header()->setSortIndicatorShown(false);
     for (int i = 0; i < n; ++i) {
-        FTV->setColumnWidth(i, Kolumny[i].Szerokosc);
+        // Never narrower than its heading.
+        FTV->setColumnWidth(i, qMax(Kolumny[i].Szerokosc, FTV->header()->sectionSizeHint(i)));
         FTV->setColumnHidden(i, !(uklad == UkladWyksiegowan::A ? Kolumny[i].WidocznaA : Kolumny[i].WidocznaB));
         FTV->headerItem()->setTextAlignment(i, (doPrawej(i) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
-    FTV->header()->setSortIndicatorShown(false);
     uklad1->addWidget(FTV, 1);
     mlInformacja = new TMarkupLabel(this);
     mlInformacja->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMetaMethod>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTabWidget>
@@ -181,6 +183,59 @@ void ZapiszUstawieniaSiatek(QObject* wlasciciel)
         }
         ZapiszUstawieniaSiatek(o);
     }
+}
+
+namespace {
+
+class TPrzewijanaPionowo final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QScrollArea::minimumSizeHint();
+        if (widget())
+            s.setWidth(qMax(s.width(), strona(widget()->minimumSizeHint().expandedTo(widget()->minimumSize())).width()));
+        return s;
+    }
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        return strona(widget()->sizeHint().expandedTo(widget()->minimumSizeHint()));
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The page's new needs reach the layout that holds the area.
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    // The area round a page of that size, its vertical bar beside it.
+    QSize strona(const QSize& s) const
+    {
+        const int pasek = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return s + QSize(2 * frameWidth() + pasek, 2 * frameWidth());
+    }
+};
+
+} // namespace
+
+QScrollArea* PrzewijanaPionowo(QWidget* strona, QWidget* rodzic)
+{
+    auto* s = new TPrzewijanaPionowo(rodzic);
+    s->setFrameShape(QFrame::NoFrame);
+    // The bar always takes its room: a bar that comes and goes as wrapped
+    // captions rewrap leaves the page wider than the area once it shows. The
+    // area is as wide as the page needs, so it has no sideways bar.
+    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setWidgetResizable(true);
+    s->setWidget(strona);
+    return s;
 }
 
 namespace {

@@ -261,6 +261,9 @@ void UtworzKolumnyDrzewa(TFlyTreeView* drzewo, const QList<PodpisKolumny>& podpi
         } else {
             ustawMinimum(drzewo, i, FormatyKolumn(podpisy[i].Kod.value_or(KolumnaTekst)).MinimalnaSzerokosc);
         }
+        // Never narrower than its heading, which would show cut.
+        if (drzewo->columnWidth(i) < drzewo->header()->sectionSizeHint(i))
+            drzewo->setColumnWidth(i, drzewo->header()->sectionSizeHint(i));
     }
 }
 

@@ -68,7 +68,8 @@ TFZleDlugi::TFZleDlugi(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral(" Zestawienie faktur oraz kwot, o które można obniżyć podatek należny / należy "
                                   "obniżyć podatek naliczony w związku z art 89a ustawy o VAT"));
     setSizeGripEnabled(true);
-    // Wide enough for its long title where the screen allows.
+    // Wide enough for its long title where the screen allows (framed: when
+    // shown).
     const int naTytul = SzerokoscDlaTytulu(this, windowTitle()) + 8;
     const QScreen* ekran = QGuiApplication::primaryScreen();
     resize(qMax(1000, ekran ? qMin(naTytul, ekran->availableGeometry().width() - 8) : naTytul), 560);
@@ -109,6 +110,29 @@ TFZleDlugi::TFZleDlugi(QWidget* owner) : QDialog(owner)
 
     connect(BAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(btDrukuj, &QPushButton::clicked, this, [this] { WykonajZKomunikatem([this] { btDrukujClick(); }); });
+}
+
+void TFZleDlugi::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (pokazany_)
+        return;
+    pokazany_ = true;
+    // A screen narrower than the title gets a window as wide as the screen,
+    // whose window manager elides the rest of the title.
+    const QScreen* ekran = screen();
+    if (!ekran)
+        return;
+    const QRect dostepny = ekran->availableGeometry();
+    const int ramka = frameGeometry().width() - width();
+    const int szerokosc = qMin(qMax(frameGeometry().width(), SzerokoscDlaTytulu(this, windowTitle()) + 8),
+                               dostepny.width());
+    if (szerokosc != frameGeometry().width())
+        resize(szerokosc - ramka, height());
+    const QRect g = frameGeometry();
+    const int x = qMax(dostepny.left(), qMin(g.left(), dostepny.right() + 1 - g.width()));
+    if (x != g.left())
+        move(pos() + QPoint(x - g.left(), 0));
 }
 
 TFlyTreeView* TFZleDlugi::AktywneDrzewo() const

@@ -105,6 +105,8 @@ TFSumowanieZapisow::TFSumowanieZapisow(QWidget* owner) : TFFormatka(owner)
     rbPionowy->setChecked(true);
     gora->addWidget(rgUklad);
 
+    // The indent and the print button share a column: the row fits a
+    // 1024-px screen with all four groups shown.
     auto* wciecie = new QVBoxLayout;
     wciecie->addWidget(new QLabel(QStringLiteral("Regulacja wcięcia"), Klient));
     IndentDrzewa = new QSlider(Qt::Horizontal, Klient);
@@ -112,12 +114,12 @@ TFSumowanieZapisow::TFSumowanieZapisow(QWidget* owner) : TFFormatka(owner)
     IndentDrzewa->setTickInterval(10);
     IndentDrzewa->setTickPosition(QSlider::TicksBelow);
     wciecie->addWidget(IndentDrzewa);
-    gora->addLayout(wciecie);
     BSumowanie = new TQXButton(QStringLiteral("Sumuj"), Klient);
     BSumowanie->hide();
     BDrukuj = new TQXButton(QStringLiteral("Podgląd wydruku"), Klient);
     BDrukuj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    gora->addWidget(BDrukuj);
+    wciecie->addWidget(BDrukuj);
+    gora->addLayout(wciecie);
 
     FT = new TFlyTreeView(Klient);
     FT->setObjectName(QStringLiteral("FT"));
@@ -157,6 +159,8 @@ TFSumowanieZapisow::TFSumowanieZapisow(QWidget* owner) : TFFormatka(owner)
 
     IdRejestru = TListaParametrow::Pobierz(QStringLiteral("IDRejestruVAT")).toInt();
     WczytajRejestr();
+    // Known before the first show, so the window opens as wide as it stays.
+    GVAT->setVisible(WariantVat7 == 4 || WariantVat7 == 5);
     LabelName->setText(QStringLiteral("Sumowanie rejestru VAT"));
     LabelName->adjustSize();
     LName->move(LabelName->x() + LabelName->width() + 8, LName->y());

@@ -122,9 +122,14 @@ inline QStringList ucieteZakladki(const QTabBar* b)
         if (!b->isTabVisible(i))
             continue;
         const QRect r = b->tabRect(i);
-        const QString napis = NapisPrzycisku(b->tabText(i)).simplified();
-        const int potrzeba = b->fontMetrics().horizontalAdvance(napis) +
-                             (b->tabIcon(i).isNull() ? 0 : b->iconSize().width() + 4) + 4;
+        // A caption on more lines needs its widest line and the lines' height.
+        const QStringList wiersze = NapisPrzycisku(b->tabText(i)).split(u'\n');
+        const QString napis = wiersze.join(u' ').simplified();
+        int szerokosc = 0;
+        for (const QString& w : wiersze)
+            szerokosc = qMax(szerokosc, b->fontMetrics().horizontalAdvance(w.simplified()));
+        const int potrzeba = szerokosc + (b->tabIcon(i).isNull() ? 0 : b->iconSize().width() + 4) + 4;
+        const int wysokosc = int(wiersze.size()) * b->fontMetrics().height();
         if (!b->rect().contains(r))
             wynik << QStringLiteral("zakładka \"%1\": poza paskiem %2 (%3,%4 %5x%6 w %7x%8)")
                          .arg(napis, nazwaWidzetu(b))
@@ -134,16 +139,27 @@ inline QStringList ucieteZakladki(const QTabBar* b)
                          .arg(r.height())
                          .arg(b->width())
                          .arg(b->height());
-        else if (r.width() < potrzeba)
-            wynik << QStringLiteral("zakładka \"%1\": %2 < %3").arg(napis).arg(r.width()).arg(potrzeba);
+        else if (r.width() < potrzeba || r.height() < wysokosc)
+            wynik << QStringLiteral("zakładka \"%1\": %2x%3 < %4x%5")
+                         .arg(napis)
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(potrzeba)
+                         .arg(wysokosc);
     }
     return wynik;
 }
 
 // The window's title as the style lays out a title bar of the frame's width.
+// A top-level window as wide as the screen has no wider frame to give: the
+// window manager draws its title and elides what the screen cannot hold,
+// and the text is the window's title, not a caption of the form.
 inline QString ucietyTytul(const QWidget* ramka, const QString& tytul)
 {
     if (tytul.isEmpty())
+        return {};
+    if (ramka->isWindow() && ramka->screen() &&
+        ramka->frameGeometry().width() >= ramka->screen()->availableGeometry().width())
         return {};
     QStyleOptionTitleBar o;
     o.initFrom(ramka);
@@ -200,7 +216,10 @@ inline void sprawdzWidzet(const QWidget* w, const QWidget* okno, QStringList& wy
     } else if (auto* b = qobject_cast<const QTabBar*>(w)) {
         wynik << ucieteZakladki(b);
     } else if (auto* s = qobject_cast<const QScrollArea*>(w)) {
-        if (s->horizontalScrollBar()->isVisible())
+        // A page wider than its area scrolls sideways, or is cut where the
+        // area has no sideways bar.
+        if (s->horizontalScrollBar()->isVisible() ||
+            (s->widget() && s->widget()->isVisibleTo(okno) && s->widget()->width() > s->viewport()->width()))
             wynik << QStringLiteral("przewija się w bok: %1 (%2 > %3 w oknie %4)")
                          .arg(nazwaWidzetu(s))
                          .arg(s->widget() ? s->widget()->width() : 0)

@@ -3,12 +3,17 @@
 #include "framework/forms/widgets.h"
 #include "framework/forms/window_helpers.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace qx {
@@ -131,6 +136,43 @@ TEST(WindowHelpers, NodeWithoutHotLetterActivatesTheEmptyPage)
     drzewo.setCurrentItem(drzewo.topLevelItem(1));
     AktywujZakladkeWgLitery(&drzewo, &strony, &drzewo);
     EXPECT_EQ(strony.currentIndex(), 2);
+}
+
+// A page taller than the screen scrolls up and down in its tab, never
+// sideways: not as shown first, nor after its contents widen while shown.
+TEST(WindowHelpers, ATallPageScrollsUpAndDownNeverSideways)
+{
+    QDialog okno;
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* strony = new QTabWidget(&okno);
+    strony->addTab(new QWidget, QStringLiteral("Na skróty"));
+    auto* strona = new QWidget;
+    auto* u = new QVBoxLayout(strona);
+    auto* napis = new QLabel(QStringLiteral("Parametry archiwizacji"), strona);
+    u->addWidget(napis);
+    auto* wysoki = new QWidget(strona);
+    wysoki->setMinimumHeight(3000);
+    u->addWidget(wysoki);
+    QScrollArea* przewijana = PrzewijanaPionowo(strona);
+    strony->addTab(przewijana, QStringLiteral("Ustawienia"));
+    strony->setCurrentIndex(1);
+    uklad->addWidget(strony);
+    okno.resize(200, 400);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    for (const int szerokosc : {0, 700}) {
+        SCOPED_TRACE(szerokosc);
+        if (szerokosc)
+            napis->setMinimumWidth(szerokosc);
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        EXPECT_LT(okno.height(), 1000);
+        EXPECT_TRUE(przewijana->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(przewijana->horizontalScrollBar()->isVisible());
+        EXPECT_LE(strona->width(), przewijana->viewport()->width());
+        EXPECT_GE(strona->width(), napis->minimumWidth());
+    }
 }
 
 } // namespace

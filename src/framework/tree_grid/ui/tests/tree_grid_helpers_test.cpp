@@ -106,6 +106,20 @@ TEST_F(TreeGrid, ColumnsTakeTheirKindsAlignmentAndMinimumWidth)
     EXPECT_EQ(tree.columnWidth(0), 55);
     EXPECT_EQ(tree.columnWidth(1), 75);
     EXPECT_EQ(MinimalnaSzerokoscKolumny(&tree, 1), 0);
+
+    // A heading wider than the width given or the kind's minimum widens its
+    // column; one on two lines by its longer line.
+    const QString dlugi = QStringLiteral("Do wyrejestrowania netto");
+    const QString dwaWiersze = QStringLiteral("Nazwa firmy\nNazwa środka trwałego");
+    for (const std::optional<QList<int>>& szerokosci : {std::optional<QList<int>>(QList<int>{40, 40}),
+                                                        std::optional<QList<int>>()}) {
+        UtworzKolumnyDrzewa(&tree, {{dlugi, KolumnaKwota}, {dwaWiersze, std::nullopt}}, szerokosci, 2);
+        const QFontMetrics miara(tree.header()->font());
+        EXPECT_GE(tree.columnWidth(0), miara.horizontalAdvance(dlugi)) << szerokosci.has_value();
+        EXPECT_GE(tree.columnWidth(1), miara.horizontalAdvance(QStringLiteral("Nazwa środka trwałego")))
+            << szerokosci.has_value();
+        EXPECT_GE(tree.columnWidth(0), tree.header()->sectionSizeHint(0));
+    }
 }
 
 TEST_F(TreeGrid, RowsGoUnderTheirParentsAndKindsAboveZeroWithoutAList)

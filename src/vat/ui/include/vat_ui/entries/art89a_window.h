@@ -45,8 +45,12 @@ public:
     vat::DaneWydrukuArt89a DaneWydruku();
     TFlyTreeView* AktywneDrzewo() const;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void wypelnij(TFlyTreeView* drzewo, const vat::PozycjeArt89a& pozycje);
+    bool pokazany_ = false;
 };
 
 // The main menu's "Korekta rejestrów ze względu na art 89a ustawy o VAT":

@@ -9,6 +9,7 @@
 class QComboBox;
 class QListWidget;
 class QObject;
+class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -49,6 +50,12 @@ void CheckItemsOnList(QWidget* control, bool checked);
 // The frame width a window needs to show its title whole in a title bar
 // as the window's style lays one out.
 int SzerokoscDlaTytulu(const QWidget* okno, const QString& tytul);
+
+// A scroll area holding a page taller than a short screen: it scrolls the
+// page up and down, never sideways (at least as wide as the page's minimum
+// with the vertical scroll bar beside it), and asks for the page's whole
+// height, which the window gets where the screen has room.
+QScrollArea* PrzewijanaPionowo(QWidget* strona, QWidget* rodzic = nullptr);
 
 // Moves the selected entry one place up or down and keeps it selected.
 void PrzesunPozycjeListy(QListWidget* lista, bool wGore);
