@@ -12,7 +12,7 @@
 // from the click to the preparation's end (longest_return_ms), the save's
 // time (save_ms) and whether the preparation was running when it started
 // (save_during_preparation), the preparation's end (preparation_ms).
-// Bare: the reads of the switch (the statements SQLite saw on the window's
+// BareFirmEntryReads: the reads of the switch (the statements SQLite saw on the window's
 // connection during a first entry, captured once) run plainly through a
 // forward-only QSqlQuery; on PostgreSQL those of them that its dialect
 // takes. One engine per run: QX_BENCH_ENGINE=SQLite or PostgreSQL.
@@ -317,7 +317,7 @@ int main(int argc, char** argv)
         ->Arg(250)
         ->Arg(500)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((nazwa + "/FirmEntry/Bare").c_str(), bare, fixture.get())
+    benchmark::RegisterBenchmark((nazwa + "/BareFirmEntryReads").c_str(), bare, fixture.get())
         ->Unit(benchmark::kMillisecond);
     qx::bench::RatiosToBare reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
