@@ -495,8 +495,9 @@ void AktualizujOperacje24dZapisu(Connection& c, int idZapisu)
 
 void AktualizujOperacje24dFirmy(Connection& c, int idFirmy)
 {
+    // PostgreSQL locks rows, not the database: there the update finds them.
     std::optional<QList<qlonglong>> zeStanem;
-    if (!c.inTransaction())
+    if (!c.inTransaction() && c.engine() == qx::db::Engine::SQLite)
         zeStanem = zapisyZeStanem(c, idFirmy);
     qx::db::Transaction t(c);
     aktualizuj(c, idFirmy, 0, zeStanem);
