@@ -99,6 +99,11 @@ std::unique_ptr<Fixture> makeFixture(qx::db::Engine engine, QTemporaryDir& folde
                           "PLATNIK_VAT = 1, RV_HISTORIA = 1, RV_AUTO24D = 1, NIP = '123-456-78-90' WHERE ID_FIRMY = 1"),
            qx::db::Params(QVariantList{QDate(2013, 12, 1)}));
     c.exec(QStringLiteral("INSERT INTO RV_UZYTKOWNIK (ID, NAZWA) VALUES (1, 'admin')"));
+    // A book in use has no million rows of a fresh load in its write-ahead
+    // log; left there, the first commit that checkpoints them (the entry's
+    // own marks, a save) would pay for the load.
+    if (engine == qx::db::Engine::SQLite)
+        c.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return f;
 }
 
