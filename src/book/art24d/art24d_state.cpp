@@ -260,7 +260,6 @@ void zapiszKolumny(Connection& c, const Zapis24d& z)
                                qlonglong(z.NiezaplaconyKoszt(QDate(9999, 12, 31)).raw()), z.Id}));
 }
 
-// Rewrites the columns and rows of the firm, or of the one entry.
 const QString kZeStanem = QStringLiteral(" AND (KWOTADOWYKSIEGOWAN IS NOT NULL OR DATAWYKSIEGOWAN IS NOT NULL "
                                          "OR POZOSTALODOWYKSIEGOWAN IS NOT NULL)");
 const QString kBezStanu = QStringLiteral("UPDATE RV_ZAPIS SET KWOTADOWYKSIEGOWAN = NULL, DATAWYKSIEGOWAN = NULL, "
@@ -294,8 +293,9 @@ void usunStan(Connection& c, int idFirmy, const QList<qlonglong>& id)
     }
 }
 
-// The firm's rewrite takes `zeStanem` from zapisyZeStanem when it was read
-// outside a transaction; otherwise it finds them itself.
+// Rewrites the columns and rows of the firm, or of the one entry. The
+// entries with a state come in `zeStanem` when they were read before the
+// transaction (zapisyZeStanem); otherwise the update finds them.
 void aktualizuj(Connection& c, int idFirmy, int idZapisu, const std::optional<QList<qlonglong>>& zeStanem = {})
 {
     qx::db::Transaction t(c);
