@@ -6,16 +6,16 @@
 // "Anuluj" (its "don't ask" mark written), the art. 24d start month stored
 // and its preparation left to the session's background worker. A 0 ms
 // timer times the event loop; the first save (a new book entry through the
-// program's ZapiszZapis, committed) is posted at the first turn after the
-// switch returns, while the preparation may still hold the write lock.
+// program's ZapiszZapis, committed) is posted 0, 250 or 500 ms after the
+// switch returns (save_after_ms), while the preparation may still run.
 // Counters: the switch's time (entry_ms), the longest return to the loop
 // from the click to the preparation's end (longest_return_ms), the save's
 // time (save_ms) and whether the preparation was running when it started
 // (save_during_preparation), the preparation's end (preparation_ms).
-// BareFirmEntryReads: the reads of the switch (the statements SQLite saw on the window's
-// connection during a first entry, captured once) run plainly through a
-// forward-only QSqlQuery; on PostgreSQL those of them that its dialect
-// takes. One engine per run: QX_BENCH_ENGINE=SQLite or PostgreSQL.
+// BareFirmEntryReads: the reads of the switch (the SELECTs SQLite saw on
+// the window's connection during a first entry, captured once) run by a
+// bare forward-only QSqlQuery; on PostgreSQL (from QX_BENCH_READS) those
+// of them that its dialect takes. One engine per run: QX_BENCH_ENGINE=SQLite or PostgreSQL.
 #include "app/registration_windows.h"
 #include "bench_book_window.h"
 #include "bench_event_loop.h"
