@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qx::book {
 
@@ -259,8 +260,43 @@ void zapiszKolumny(Connection& c, const Zapis24d& z)
                                qlonglong(z.NiezaplaconyKoszt(QDate(9999, 12, 31)).raw()), z.Id}));
 }
 
-// Rewrites the columns and rows of the firm, or of the one entry.
-void aktualizuj(Connection& c, int idFirmy, int idZapisu)
+const QString kZeStanem = QStringLiteral(" AND (KWOTADOWYKSIEGOWAN IS NOT NULL OR DATAWYKSIEGOWAN IS NOT NULL "
+                                         "OR POZOSTALODOWYKSIEGOWAN IS NOT NULL)");
+const QString kBezStanu = QStringLiteral("UPDATE RV_ZAPIS SET KWOTADOWYKSIEGOWAN = NULL, DATAWYKSIEGOWAN = NULL, "
+                                         "POZOSTALODOWYKSIEGOWAN = NULL WHERE ID_FIRMY = ?");
+
+// The firm's entries that hold a stored state. Read before the rewrite's
+// transaction: that read scans the whole book, and on SQLite the write lock
+// the transaction takes would keep every other writer (the window's saves)
+// waiting for as long. Only the rewrite ever gives an entry a state, and
+// then only in the range it reads under the lock, which it rewrites anyway.
+QList<qlonglong> zapisyZeStanem(Connection& c, int idFirmy)
+{
+    QList<qlonglong> id;
+    for (auto r = c.exec(QStringLiteral("SELECT ID FROM RV_ZAPIS WHERE ID_FIRMY = ?") + kZeStanem,
+                         Params(QVariantList{idFirmy}));
+         !r.eof(); r.next())
+        id << r.value(0).toLongLong();
+    return id;
+}
+
+void usunStan(Connection& c, int idFirmy, const QList<qlonglong>& id)
+{
+    constexpr int Paczka = 500;
+    for (qsizetype od = 0; od < id.size(); od += Paczka) {
+        const qsizetype ile = std::min<qsizetype>(Paczka, id.size() - od);
+        QVariantList p{idFirmy};
+        for (qsizetype i = od; i < od + ile; ++i)
+            p << id[i];
+        QStringList znaki(ile, QStringLiteral("?"));
+        c.exec(kBezStanu + QStringLiteral(" AND ID IN (") + znaki.join(u',') + u')' + kZeStanem, Params(p));
+    }
+}
+
+// Rewrites the columns and rows of the firm, or of the one entry. The
+// entries with a state come in `zeStanem` when they were read before the
+// transaction (zapisyZeStanem); otherwise the update finds them.
+void aktualizuj(Connection& c, int idFirmy, int idZapisu, const std::optional<QList<qlonglong>>& zeStanem = {})
 {
     qx::db::Transaction t(c);
     // The stored dates are what this rewrites: read the entries by their own.
@@ -272,12 +308,11 @@ void aktualizuj(Connection& c, int idFirmy, int idZapisu)
     if (idZapisu > 0)
         p.insert(QStringLiteral("id"), idZapisu);
     c.exec(QStringLiteral("DELETE FROM RV_24D WHERE ID_FIRMY = :f AND TYP IN (1001, 23)") + tylko, Params(p));
-    c.exec(QStringLiteral("UPDATE RV_ZAPIS SET KWOTADOWYKSIEGOWAN = NULL, DATAWYKSIEGOWAN = NULL, "
-                          "POZOSTALODOWYKSIEGOWAN = NULL WHERE ID_FIRMY = :f")
-               + (idZapisu > 0 ? QStringLiteral(" AND ID = :id") : QString())
-               + QStringLiteral(" AND (KWOTADOWYKSIEGOWAN IS NOT NULL OR DATAWYKSIEGOWAN IS NOT NULL "
-                                "OR POZOSTALODOWYKSIEGOWAN IS NOT NULL)"),
-           Params(p));
+    if (zeStanem)
+        usunStan(c, idFirmy, *zeStanem);
+    else
+        c.exec(kBezStanu + (idZapisu > 0 ? QStringLiteral(" AND ID = ?") : QString()) + kZeStanem,
+               Params(idZapisu > 0 ? QVariantList{idFirmy, idZapisu} : QVariantList{idFirmy}));
     QList<Wiersz24d> wiersze;
     for (const Zapis24d& z : zapisy) {
         zapiszKolumny(c, z);
@@ -460,8 +495,12 @@ void AktualizujOperacje24dZapisu(Connection& c, int idZapisu)
 
 void AktualizujOperacje24dFirmy(Connection& c, int idFirmy)
 {
+    // PostgreSQL locks rows, not the database: there the update finds them.
+    std::optional<QList<qlonglong>> zeStanem;
+    if (!c.inTransaction() && c.engine() == qx::db::Engine::SQLite)
+        zeStanem = zapisyZeStanem(c, idFirmy);
     qx::db::Transaction t(c);
-    aktualizuj(c, idFirmy, 0);
+    aktualizuj(c, idFirmy, 0, zeStanem);
     AktualizujWierszeSrodkow24d(c, idFirmy);
 }
 

@@ -8,6 +8,8 @@
 #include "finance/document_settlement.h"
 #include "finance/financial_documents.h"
 #include "platform/db/connection.h"
+#include <QSqlDriver>
+#include <sqlite3.h>
 
 namespace qx::test::art24d {
 namespace {
@@ -194,6 +196,76 @@ TEST_P(Art24dStateTest, StoredStateAndOperationsOfTheFirm)
                                     "AND DATA = '2013-02-28'")).toLongLong(),
               zl("500.00").raw());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_24D WHERE ID = 900")).toInt(), 1);
+}
+
+// The firm's rewrite scans its whole book for stale states; on SQLite that
+// scan runs before the rewrite takes the database's write lock, so that a
+// save of the window's thread meanwhile does not wait for it. Another
+// connection tries the lock while the rewrite's statements run: at least
+// half as often as a scan of the book takes, it finds the lock free. The
+// stale states outside the rewritten range go, another firm's stay.
+TEST_P(Art24dStateTest, TheFirmsRewriteScansItsBookBeforeTakingTheWriteLock)
+{
+    koszt({1, {2013, 1, 10}, {2013, 1, 24}, "1230.00", "1000.00"});
+    constexpr int Przychody = 20000;
+    // Revenue of the year before the control starts, every thousandth with a stale
+    // state; the last one another firm's.
+    exec(QStringLiteral("INSERT INTO RV_ZAPIS (ID, ID_FIRMY, DATA_ZAPISU, NR_DOKUMENTU, KIERUNEK, KOLUMNA, WARTOSC, "
+                        "KWOTADOWYKSIEGOWAN, DATAWYKSIEGOWAN) "
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "SELECT 10000 + i, CASE WHEN i = %1 THEN 2 ELSE 1 END, '2012-06-01', 'P/' || i, 1, 7, "
+                        "1000000, CASE WHEN i % 1000 = 0 THEN 50000 END, "
+                        "CASE WHEN i % 1000 = 0 THEN %2 END FROM n")
+             .arg(Przychody)
+             .arg(GetParam() == qx::db::Engine::SQLite ? QStringLiteral("'2013-03-31'")
+                                                      : QStringLiteral("DATE '2013-03-31'")));
+    if (GetParam() != qx::db::Engine::SQLite) {
+        exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 1"));
+    } else {
+        sqlite3* uchwyt = *static_cast<sqlite3* const*>(edit().qt().driver()->handle().constData());
+        sqlite3* inne = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(sqlite3_db_filename(uchwyt, "main"), &inne, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        struct Proby {
+            sqlite3* inne;
+            int wolna = 0;
+            int zajeta = 0;
+        } proby{inne};
+        const auto sledz = [&] {
+            proby = Proby{inne};
+            sqlite3_progress_handler(
+                uchwyt, 200,
+                [](void* p) {
+                    auto& pr = *static_cast<Proby*>(p);
+                    if (sqlite3_exec(pr.inne, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                        ++pr.wolna;
+                        sqlite3_exec(pr.inne, "ROLLBACK", nullptr, nullptr, nullptr);
+                    } else {
+                        ++pr.zajeta;
+                    }
+                    return 0;
+                },
+                &proby);
+        };
+        // What a scan of the firm's whole book costs, in the handler's turns.
+        sledz();
+        scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID_FIRMY = 1 AND KWOTADOWYKSIEGOWAN IS NULL"));
+        const int skan = proby.wolna + proby.zajeta;
+        ASSERT_GT(skan, 10);
+        sledz();
+        exec(QStringLiteral("exec RV_24D_PREPARE_ForFirma 1"));
+        sqlite3_progress_handler(uchwyt, 0, nullptr, nullptr);
+        sqlite3_close(inne);
+        // Before, the whole rewrite ran under the lock: not one turn found it free.
+        EXPECT_GE(proby.wolna, skan / 2) << proby.wolna << " free, " << proby.zajeta << " taken, scan " << skan;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RV_ZAPIS WHERE ID_FIRMY = 1 AND ID > 10000 AND "
+                                    "(KWOTADOWYKSIEGOWAN IS NOT NULL OR DATAWYKSIEGOWAN IS NOT NULL)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT KWOTADOWYKSIEGOWAN FROM RV_ZAPIS WHERE ID = %1").arg(10000 + Przychody))
+                  .toLongLong(),
+              50000);
 }
 
 // A payment by a financial document brings the entry's write-off up to date
