@@ -33,6 +33,9 @@ struct Kolumna {
     const char* nazwa;
     QVariant (*pobierz)(const TPozycjaListy&);
     void (*ustaw)(TPozycjaListy&, const QVariant&);
+    // The element type of the column's array when many lines go to
+    // PostgreSQL at once.
+    const char* typTablicy = "bigint";
 };
 
 #define QX_KWOTA(N, M)                                                                                                 \
@@ -46,7 +49,7 @@ struct Kolumna {
             [](TPozycjaListy& p, const QVariant& v) { p.M = v.toInt() != 0; }}
 #define QX_DATA(N, M)                                                                                                  \
     Kolumna{N, [](const TPozycjaListy& p) { return naKolumneDaty(p.M); },                                                       \
-            [](TPozycjaListy& p, const QVariant& v) { p.M = v.toDate(); }}
+            [](TPozycjaListy& p, const QVariant& v) { p.M = v.toDate(); }, "date"}
 
 // Every column the form writes besides the key, the header and KOREKTA.
 const QList<Kolumna>& kolumny()
@@ -60,7 +63,7 @@ const QList<Kolumna>& kolumny()
                 [](const TPozycjaListy& p) {
                     return QVariant(p.PremiaInnaKod.isEmpty() ? QStringLiteral("0") : p.PremiaInnaKod.left(2));
                 },
-                [](TPozycjaListy& p, const QVariant& v) { p.PremiaInnaKod = v.toString(); }},
+                [](TPozycjaListy& p, const QVariant& v) { p.PremiaInnaKod = v.toString(); }, "text"},
         QX_DATA("PREMIA_INNA_OD", PremiaInnaOd),
         QX_DATA("PREMIA_INNA_DO", PremiaInnaDo),
         QX_KWOTA("PRACA_GODZINOWA_STAWKA", PracaGodzinowaStawka),
@@ -444,8 +447,59 @@ void WstawPozycje(qx::db::Connection& c, const TPozycjaListy& p, bool kopia)
            ograniczone(w));
 }
 
+namespace {
+
+// One element of a PostgreSQL array literal.
+void dopiszElement(QString& t, const QVariant& v)
+{
+    if (!t.endsWith(u'{'))
+        t += u',';
+    if (v.isNull() || (v.typeId() == QMetaType::QDate && !v.toDate().isValid())) {
+        t += QLatin1String("NULL");
+        return;
+    }
+    QString s = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+    s.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    t += u'"' + s + u'"';
+}
+
+// All the lines in one statement: a column's values as one array, unnested
+// into rows, so the server plans and runs one statement for the whole list.
+void WstawPozycjeTablicami(qx::db::Connection& c, const QList<TPozycjaListy>& pozycje, bool kopia)
+{
+    const QList<Kolumna>& k = kolumny();
+    QList<QString> tablice(4 + k.size(), QStringLiteral("{"));
+    for (const TPozycjaListy& p : pozycje) {
+        dopiszElement(tablice[0], p.Id);
+        dopiszElement(tablice[1], p.IdNaglowka);
+        dopiszElement(tablice[2], 1);
+        dopiszElement(tablice[3], int(kopia));
+        for (qsizetype i = 0; i < k.size(); ++i)
+            dopiszElement(tablice[4 + i], k[i].pobierz(p));
+    }
+    QStringList argumenty{QStringLiteral("?::bigint[]"), QStringLiteral("?::bigint[]"), QStringLiteral("?::bigint[]"),
+                          QStringLiteral("?::bigint[]")};
+    for (const Kolumna& kol : k)
+        argumenty << QStringLiteral("?::") + QLatin1String(kol.typTablicy) + QStringLiteral("[]");
+    QVariantList w;
+    w.reserve(tablice.size());
+    for (QString& t : tablice)
+        w << (t + u'}');
+    c.exec(QStringLiteral("insert into RV_POZYCJA_LISTY_PLAC (ID, ID_NAGLOWKA, TYP_NAGLOWKA, KOREKTA, ") + nazwy()
+               + QStringLiteral(") select * from unnest(") + argumenty.join(u',') + u')',
+           ograniczone(std::move(w)));
+}
+
+} // namespace
+
 void WstawPozycje(qx::db::Connection& c, const QList<TPozycjaListy>& pozycje, bool kopia)
 {
+    if (pozycje.isEmpty())
+        return;
+    if (c.engine() == qx::db::Engine::PostgreSQL) {
+        WstawPozycjeTablicami(c, pozycje, kopia);
+        return;
+    }
     const qsizetype kolumn = 4 + kolumny().size();
     // Under the smallest limit of bound values of the engines (999).
     const qsizetype wStatemencie = std::max<qsizetype>(1, 990 / kolumn);
